@@ -1,0 +1,47 @@
+#include "platform/actions/Action.h"
+
+#include <algorithm>
+
+namespace mokt {
+
+void Action::startWithTarget(Node* target) { target_ = target; }
+
+void Action::stop() { target_ = nullptr; }
+
+bool ActionInterval::setUpInterval(float duration) {
+    // A zero duration would divide by zero; it ends at its first step instead.
+    duration_ = std::max(duration, 0.0f);
+    return true;
+}
+
+void ActionInterval::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    elapsed_ = 0;
+    firstTick_ = true;
+}
+
+void ActionInterval::step(float dt) {
+    if (firstTick_) {
+        firstTick_ = false;
+        elapsed_ = 0;
+    } else {
+        elapsed_ += dt;
+    }
+    const float t = duration_ > 0 ? std::clamp(elapsed_ / duration_, 0.0f, 1.0f) : 1.0f;
+    if (duration_ <= 0) {
+        elapsed_ = 0;
+    }
+    update(t);
+}
+
+void ActionInstant::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    done_ = false;
+}
+
+void ActionInstant::step(float) {
+    done_ = true;
+    update(1);
+}
+
+}  // namespace mokt
