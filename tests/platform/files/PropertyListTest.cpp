@@ -1,0 +1,53 @@
+// Property lists: what the book's data files hold, and what a damaged one gives.
+
+#include <gtest/gtest.h>
+
+#include "platform/files/PropertyList.h"
+
+namespace mokt {
+namespace {
+
+TEST(PropertyListTest, ReadsNestedValuesAndWritesThemBack) {
+    const auto value = parsePropertyList(R"(<?xml version="1.0"?>
+        <plist version="1.0"><dict>
+          <key>Scenes</key><array><string>Intro</string><string>E01Scene01</string></array>
+          <key>FontSize</key><dict><key>Bubble</key><integer>14</integer></dict>
+          <key>Ratio</key><real>1.5</real>
+          <key>On</key><true/>
+        </dict></plist>)");
+    ASSERT_TRUE(value);
+    EXPECT_EQ((*value)["Scenes"][1].asString(), "E01Scene01");
+    EXPECT_EQ((*value)["FontSize"]["Bubble"].asInt(), 14);
+    EXPECT_DOUBLE_EQ((*value)["Ratio"].asDouble(), 1.5);
+    EXPECT_TRUE((*value)["On"].asBool());
+    EXPECT_TRUE((*value)["Missing"]["Deeper"][3].isNull());
+    EXPECT_EQ(parsePropertyList(formatPropertyList(*value)), value);
+}
+
+TEST(PropertyListTest, DamagedTextGivesNothingAndAReason) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"<plist><dict><key>a</key><integer>1</integer>", "not XML"},
+        {"<plist><dict><key>a</key></dict></plist>", "has no value"},
+        {"<plist><dict><string>a</string></dict></plist>", "expected <key>"},
+        {"<plist><integer>12x</integer></plist>", "bad integer"},
+        {"<plist><widget/></plist>", "unknown element"},
+        {"", "not XML"},
+    };
+    for (const auto& c : cases) {
+        std::string reason;
+        EXPECT_FALSE(parsePropertyList(c.text, &reason)) << c.text;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.text << ": " << reason;
+    }
+    std::string deep;
+    for (int i = 0; i < 10000; ++i) {
+        deep += "<array>";
+    }
+    std::string reason;
+    EXPECT_FALSE(parsePropertyList("<plist>" + deep + "</plist>", &reason));
+}
+
+}  // namespace
+}  // namespace mokt
