@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(box2d REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 raqm)
+pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 raqm fribidi)
 pkg_check_modules(Formats REQUIRED IMPORTED_TARGET pugixml spng zlib)
 pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip)
 
