@@ -266,9 +266,6 @@ std::vector<LineRange> wrapParagraph(std::u32string_view text, const ShapedText&
             }
             cursor = next;
         }
-        if (next == text.size() && inkEnd < next) {
-            inkEnd = next;  // spaces at the end of the paragraph: no wrap there, keep them
-        }
         lines.push_back({lineStart, inkEnd, next});
         lineStart = next;
     }
@@ -285,7 +282,10 @@ std::optional<TextLayout> layoutText(std::string_view utf8, const LayoutRequest&
         return std::nullopt;
     }
     TextLayout layout;
-    layout.size = request.box;
+    // A box side that is no positive number is free.
+    const auto side = [](float length) { return std::isfinite(length) && length > 0 ? length : 0; };
+    const Size box{side(request.box.width), side(request.box.height)};
+    layout.size = box;
     if (!drawable) {
         return layout;
     }
@@ -328,12 +328,12 @@ std::optional<TextLayout> layoutText(std::string_view utf8, const LayoutRequest&
         const TextDirection direction =
             rtl ? TextDirection::RightToLeft : TextDirection::LeftToRight;
         std::vector<LineRange> ranges;
-        if (request.box.width > 0 && !paragraph.empty()) {
+        if (box.width > 0 && !paragraph.empty()) {
             auto whole = shapeText(paragraph, chain, direction);
             if (!whole) {
                 return std::nullopt;
             }
-            ranges = wrapParagraph(paragraph, *whole, request.box.width);
+            ranges = wrapParagraph(paragraph, *whole, box.width);
         } else {
             ranges.push_back({0, paragraph.size(), paragraph.size()});
         }

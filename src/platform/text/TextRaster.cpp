@@ -40,8 +40,12 @@ void blend(CoverageImage& image, const FT_Bitmap& bitmap, int left, int top) {
 
 CoverageImage rasterizeText(const TextLayout& layout) {
     CoverageImage image;
-    image.width = std::max(0, int(std::ceil(layout.size.width - 0.001f)));
-    image.height = std::max(0, int(std::ceil(layout.size.height - 0.001f)));
+    // No text of ours is larger than a texture may be; a box beyond that is cut.
+    const auto side = [](float length) {
+        return int(std::clamp(std::ceil(length - 0.001f), 0.0f, float(kMaxTextImageSide)));
+    };
+    image.width = side(layout.size.width);
+    image.height = side(layout.size.height);
     image.pixels.assign(size_t(image.width) * size_t(image.height), 0);
     if (image.pixels.empty()) {
         return image;

@@ -20,7 +20,9 @@ struct CoverageImage {
     uint8_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
 };
 
-// The layout's box, rounded up to whole pixels.
+inline constexpr int kMaxTextImageSide = 4096;
+
+// The layout's box, rounded up to whole pixels (at most kMaxTextImageSide a side).
 CoverageImage rasterizeText(const TextLayout& layout);
 
 // Premultiplied RGBA of one colour; white lets the node's colour tint it when drawn.

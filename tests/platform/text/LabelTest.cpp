@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <spng.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "platform/text/FontFixture.h"
 #include "platform/text/Label.h"
+#include "platform/text/TextRaster.h"
 
 namespace mokt {
 namespace {
@@ -107,6 +109,25 @@ TEST_F(LabelTest, StringFontAndBoxChangesLayTheTextOutAgain) {
     label->setOpacity(128);
     EXPECT_EQ(label->image().rgba, pixels);
     EXPECT_EQ(label->color(), (Color3B{104, 48, 50}));
+}
+
+TEST_F(LabelTest, SizesAndBoxesOutOfReasonStayBounded) {
+    Label* huge = Label::create("big", test::kBiolinum, 12, Size{100000, 100000});
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->image().width, kMaxTextImageSide);
+    EXPECT_EQ(huge->image().height, kMaxTextImageSide);
+    Label* odd = Label::create("odd", test::kBiolinum, 12, Size{std::nanf(""), -5});
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->lineCount(), 1u);
+    EXPECT_GT(odd->image().width, 0);
+    // A size the menu words did not give (0) is an empty label, not a failure.
+    Label* unsized = Label::create("none", test::kBiolinum, 0);
+    ASSERT_TRUE(unsized);
+    EXPECT_EQ(unsized->contentSize(), (Size{0, 0}));
+    logLines.clear();
+    EXPECT_EQ(Label::create("vast", test::kBiolinum, 1e9f), nullptr);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("unusable size"), std::string::npos);
 }
 
 TEST_F(LabelTest, AMissingOrDamagedFontGivesNoLabelAndOneLineWhy) {
