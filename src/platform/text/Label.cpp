@@ -82,11 +82,12 @@ bool Label::relayout() {
         return false;
     }
     layout_ = std::move(*layout);
-    image_ = imageFromCoverage(rasterizeText(layout_));
     // A fixed dimension is kept exactly; a free one is the text's extent in whole pixels.
     setContentSize({dimensions_.width > 0 ? dimensions_.width : layout_.size.width / scale,
                     dimensions_.height > 0 ? dimensions_.height : layout_.size.height / scale});
     return true;
 }
+
+Image Label::image() const { return imageFromCoverage(rasterizeText(layout_)); }
 
 }  // namespace mokt

@@ -39,9 +39,10 @@ public:
     VerticalTextAlignment verticalAlignment() const { return verticalAlignment_; }
     void setVerticalAlignment(VerticalTextAlignment alignment);
 
-    // The layout in pixels at the content scale, and the image drawn from it.
+    // The layout in pixels at the content scale, and the image drawn from it (made anew on
+    // each call).
     const TextLayout& layout() const { return layout_; }
-    const Image& image() const { return image_; }
+    Image image() const;
     size_t lineCount() const { return layout_.lines.size(); }
 
 private:
@@ -54,7 +55,6 @@ private:
     TextAlignment alignment_ = TextAlignment::Center;
     VerticalTextAlignment verticalAlignment_ = VerticalTextAlignment::Center;
     TextLayout layout_;
-    Image image_;
 };
 
 }  // namespace mokt
