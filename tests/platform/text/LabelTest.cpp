@@ -99,6 +99,13 @@ TEST_F(LabelTest, StringFontAndBoxChangesLayTheTextOutAgain) {
     label->setFontSize(13);
     EXPECT_LT(inkBounds(label->image()).size.width, width);
 
+    // A free width with a fixed height: the text's own width, centred in the height.
+    label->setDimensions({0, 60});
+    label->setVerticalAlignment(VerticalTextAlignment::Center);
+    EXPECT_EQ(label->contentSize().height, 60);
+    EXPECT_LT(label->contentSize().width, 120);
+    EXPECT_NEAR(inkBounds(label->image()).midY(), 30, 8);
+
     EXPECT_FALSE(label->setFontFile("NoSuchFont.ttf"));
     EXPECT_EQ(label->fontFile(), test::kMashq);
     EXPECT_TRUE(label->setFontFile(test::kBiolinum));
