@@ -4,9 +4,15 @@
 
 namespace mokt {
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+    ++runId_;
+}
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+    ++runId_;
+}
 
 bool ActionInterval::setUpInterval(float duration) {
     // A zero duration would divide by zero; it ends at its first step instead.
