@@ -24,6 +24,7 @@ void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0;
     firstTick_ = true;
+    ended_ = false;
 }
 
 void ActionInterval::step(float dt) {
@@ -37,7 +38,11 @@ void ActionInterval::step(float dt) {
     if (duration_ <= 0) {
         elapsed_ = 0;
     }
+    const unsigned run = runId();
     update(t);
+    if (t >= 1 && runId() == run) {
+        ended_ = true;
+    }
 }
 
 void ActionInstant::startWithTarget(Node* target) {
@@ -46,8 +51,9 @@ void ActionInstant::startWithTarget(Node* target) {
 }
 
 void ActionInstant::step(float) {
-    done_ = true;
+    const unsigned run = runId();
     update(1);
+    done_ = runId() == run;
 }
 
 }  // namespace mokt

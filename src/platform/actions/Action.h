@@ -61,7 +61,9 @@ class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return elapsed_ >= duration_ && !firstTick_; }
+    // True once it has shown its end; one stopped before that, even from inside its own
+    // last call back, is not done.
+    bool isDone() const override { return ended_; }
     // When run by itself, t reaches 1 exactly once, at the end.
     float elapsed() const { return elapsed_; }
 
@@ -71,6 +73,7 @@ protected:
 private:
     float elapsed_ = 0;
     bool firstTick_ = true;
+    bool ended_ = false;
 };
 
 // An action that happens at once, at the first frame it runs.
@@ -78,6 +81,7 @@ class ActionInstant : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
+    // True once it has happened; one stopped from inside its own call back is not done.
     bool isDone() const override { return done_; }
     bool setUpNode() { return true; }
 

@@ -42,6 +42,10 @@ struct Recorder : Creatable<Recorder, Node> {
         removeFromParent();
     }
     void sawNode(Node* node) { note(node == this ? "self" : "other"); }
+    void chain() {
+        note("chain");
+        runAction(call(this, &Recorder::b));
+    }
 };
 
 class ActionStage : public Stage {
@@ -64,8 +68,8 @@ protected:
     // Steps frames until the clock reads the given time.
     void advanceTo(float seconds) {
         while (clock < seconds) {
-            step(kFrame);
             clock += kFrame;
+            step(kFrame);
         }
     }
 
