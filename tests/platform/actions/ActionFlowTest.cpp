@@ -79,9 +79,12 @@ const FlowCase kFlowCases[] = {
      {"a@1.5"},
      true},
     {"a call with the node gets the node it runs on",
-     [](Recorder* r) { return sequence(delay(0.25f), call(r, &Recorder::sawNode)); },
+     [](Recorder* r) {
+         return sequence(delay(0.25f), call(r, &Recorder::sawNode),
+                         call(r, &Recorder::sawRecorder));
+     },
      1,
-     {"self@0.25"},
+     {"self@0.25", "recorder@0.25"},
      true},
     {"an action started by a call back first runs at the next frame",
      [](Recorder* r) { return call(r, &Recorder::chain); },
@@ -188,7 +191,8 @@ TEST_F(ActionStage, NodeRemovedFromInsideItsCallBackRunsNothingMore) {
 TEST_F(ActionStage, CallBackIntoAnObjectThatHasGoneCallsNobody) {
     Ref<Recorder> listener = Recorder::create(&events, &clock);
     node->runAction(sequence(delay(0.25f), call(listener.get(), &Recorder::a),
-                             call(listener.get(), &Recorder::sawNode)));
+                             call(listener.get(), &Recorder::sawNode),
+                             call(listener.get(), &Recorder::sawRecorder)));
     listener.reset();
     start(delay(0));
     advanceTo(1);
@@ -214,7 +218,7 @@ TEST_F(ActionStage, ActionsRunOnlyWhileTheirNodeIsOnStage) {
     EXPECT_EQ(actor->position(), (Point{40, 0}));
 
     // Off the stage without clean-up it waits where it is, and goes on when it comes back.
-    actor->removeFromParent(false);
+    actor->removeFromParent(/*cleanup=*/false);
     for (int i = 0; i < 16; ++i) {
         step(kFrame);
     }

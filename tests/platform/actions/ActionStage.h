@@ -42,6 +42,7 @@ struct Recorder : Creatable<Recorder, Node> {
         removeFromParent();
     }
     void sawNode(Node* node) { note(node == this ? "self" : "other"); }
+    void sawRecorder(Recorder* recorder) { note(recorder == this ? "recorder" : "other"); }
     void chain() {
         note("chain");
         runAction(call(this, &Recorder::b));
