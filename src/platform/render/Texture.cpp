@@ -14,9 +14,10 @@ namespace mokt {
 
 namespace {
 
+// Never destroyed: the caches that hold textures may be torn down after it at exit.
 std::vector<Texture*>& liveTextures() {
-    static std::vector<Texture*> textures;
-    return textures;
+    static auto* textures = new std::vector<Texture*>;
+    return *textures;
 }
 
 struct SpngDeleter {

@@ -184,6 +184,13 @@ TEST_F(RenderPixelsTest, ColourAndOpacityTintTheTexture) {
     Sprite* additive = add("red", {500, 100});
     additive->setBlendFunc(BlendFunc::additive());
     add("green", {16, 16}, additive)->setBlendFunc(BlendFunc::additive());
+    ColorLayer* plain = ColorLayer::create(Color4B{255, 0, 0, 128}, 20, 20);
+    plain->setPosition(90, 290);
+    scene_->addChild(plain);
+    ColorLayer* premultiplied = ColorLayer::create(Color4B{255, 0, 0, 128}, 20, 20);
+    premultiplied->setBlendFunc(BlendFunc::alphaPremultiplied());
+    premultiplied->setPosition(190, 290);
+    scene_->addChild(premultiplied);
     render();
 
     EXPECT_PRED2(near, at({100, 100}), (Color4B{255, 128, 0, 255}));
@@ -191,6 +198,9 @@ TEST_F(RenderPixelsTest, ColourAndOpacityTintTheTexture) {
     EXPECT_PRED2(near, at({300, 100}), (Color4B{128, 128, 128, 255}));
     EXPECT_PRED2(near, at({400, 100}), (Color4B{128, 128, 128, 255}));
     EXPECT_PRED2(near, at({500, 100}), (Color4B{255, 255, 0, 255}));
+    // A colour layer reads the same whichever of the two alpha blends it uses.
+    EXPECT_PRED2(near, at({100, 300}), (Color4B{128, 0, 0, 255}));
+    EXPECT_PRED2(near, at({200, 300}), (Color4B{128, 0, 0, 255}));
 }
 
 TEST_F(RenderPixelsTest, NoBorderFitCoversTheWindowAtEveryAspect) {

@@ -86,11 +86,19 @@ TEST_F(SpriteTest, RendererWithoutAContextBatchesAndCountsOnly) {
     Director::shared().mainLoop(0, true);
     EXPECT_EQ(renderer.drawCallsLastFrame(), 3);
 
+    // A batch holds 16384 quads; one more needs a second call.
+    scene->removeAllChildren();
+    for (int i = 0; i < 16385; ++i) {
+        scene->addChild(Sprite::create(frame("red")));
+    }
+    Director::shared().mainLoop(0, true);
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 2);
+
     // Nothing here may touch a context that is not there.
     renderer.contextLost();
     renderer.popClip();
     Director::shared().mainLoop(0, true);
-    EXPECT_EQ(renderer.drawCallsLastFrame(), 3);
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 2);
 }
 
 }  // namespace
