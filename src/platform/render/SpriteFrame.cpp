@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/files/FileUtils.h"
 #include "platform/files/PropertyList.h"
 #include "platform/scene/Director.h"
 
@@ -88,17 +87,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (!frames.isMap()) {
         return bad("no frames");
     }
-    // The texture is looked for through the search paths, then beside the sheet.
-    std::string textureFile = sheet["texture"].asString();
-    if (FileUtils::shared().fullPathFor(textureFile).empty()) {
-        const auto slash = plist.find_last_of('/');
-        if (slash != std::string::npos) {
-            const std::string beside = plist.substr(0, slash + 1) + textureFile;
-            if (!FileUtils::shared().fullPathFor(beside).empty()) {
-                textureFile = beside;
-            }
-        }
-    }
+    // Found through the search paths, like any file.
+    const std::string textureFile = sheet["texture"].asString();
     Texture* texture = TextureCache::shared().addImage(textureFile);  // logs its own failure
     if (!texture) {
         return false;

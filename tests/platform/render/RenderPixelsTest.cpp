@@ -217,6 +217,18 @@ TEST_F(RenderPixelsTest, NoBorderFitCoversTheWindowAtEveryAspect) {
     EXPECT_PRED2(near, gl_->pixel(61, 706), kWhite);
     EXPECT_PRED2(near, gl_->pixel(66, 766), kBlack);
     EXPECT_PRED2(near, gl_->pixel(1, 700), kBlack);
+    // Clips are in world points too: (100, 100) to (150, 150) is x 199.5..299.5, y 468..568.
+    scene_->removeAllChildren();
+    ClipNode* clip = ClipNode::create(Rect{100, 100, 50, 50});
+    scene_->addChild(clip);
+    clip->addChild(ColorLayer::create(Color4B{255, 255, 255, 255}));
+    render();
+    EXPECT_PRED2(near, gl_->pixel(201, 470), kWhite);
+    EXPECT_PRED2(near, gl_->pixel(298, 566), kWhite);
+    EXPECT_PRED2(near, gl_->pixel(197, 500), kBlack);
+    EXPECT_PRED2(near, gl_->pixel(302, 500), kBlack);
+    EXPECT_PRED2(near, gl_->pixel(250, 465), kBlack);
+    EXPECT_PRED2(near, gl_->pixel(250, 571), kBlack);
 
     // Wider than the design: the width fits (1000 / 615 pixels a point), the height is cut
     // to 236 points about the middle, from y 73.9 to 310.1.
@@ -347,6 +359,7 @@ TEST_F(RenderPixelsTest, PictureComesBackWhole_AfterTheContextIsLost) {
     scene_->addChild(tint);
     render();
     const std::vector<uint8_t> before = gl_->readPixels();
+    EXPECT_TRUE(gl_->savePng(::testing::TempDir() + "mokt_render_restored.png"));
     EXPECT_PRED2(near, at({500, 300}), (Color4B{255, 96, 0, 255}));
 
     ASSERT_TRUE(gl_->recreate());
