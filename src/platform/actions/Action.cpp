@@ -4,9 +4,15 @@
 
 namespace mokt {
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+    ++runId_;
+}
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+    ++runId_;
+}
 
 bool ActionInterval::setUpInterval(float duration) {
     // A zero duration would divide by zero; it ends at its first step instead.
@@ -18,6 +24,7 @@ void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0;
     firstTick_ = true;
+    ended_ = false;
 }
 
 void ActionInterval::step(float dt) {
@@ -31,7 +38,11 @@ void ActionInterval::step(float dt) {
     if (duration_ <= 0) {
         elapsed_ = 0;
     }
+    const unsigned run = runId();
     update(t);
+    if (t >= 1 && runId() == run) {
+        ended_ = true;
+    }
 }
 
 void ActionInstant::startWithTarget(Node* target) {
@@ -40,8 +51,9 @@ void ActionInstant::startWithTarget(Node* target) {
 }
 
 void ActionInstant::step(float) {
-    done_ = true;
+    const unsigned run = runId();
     update(1);
+    done_ = runId() == run;
 }
 
 }  // namespace mokt

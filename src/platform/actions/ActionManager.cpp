@@ -78,6 +78,11 @@ void ActionManager::update(float dt) {
             continue;
         }
         Ref<Action> action = entries_[i].action;
+        if (!action->target()) {
+            // Stopped by hand rather than through its node: it has nothing left to move.
+            entries_[i].target.reset();
+            continue;
+        }
         action->step(dt);
         // The step may have stopped it, or every action of its node.
         Entry& entry = entries_[i];

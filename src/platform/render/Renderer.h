@@ -2,6 +2,11 @@
 // Draws what nodes submit, batching consecutive quads that share a texture, blend function and
 // clip into one draw call. It also keeps the list of GPU resources, so that after a lost context
 // everything can be made again from its source.
+//
+// The renderer draws into whatever framebuffer is bound when the frame begins, through OpenGL
+// ES 2. Its own GPU resources (the shader, the buffers, a white texture for flat colour) are
+// made at the first frame that finds a current context. Without a context it draws nothing but
+// still batches and counts, so that scenes can be stepped in tests without a GPU.
 
 #include <cstdint>
 #include <vector>
@@ -14,7 +19,8 @@ namespace mokt {
 class Texture;
 
 // One corner of a quad: position in world design points (the node's transform applied), texture
-// coordinates, and a colour with premultiplied alpha.
+// coordinates (0..1, v downward from the image's top row), and a colour. With the premultiplied
+// blend the colour is premultiplied too; with another blend it goes to the blend as it is.
 struct QuadVertex {
     float x, y;
     float u, v;
@@ -29,24 +35,68 @@ class Renderer {
 public:
     Renderer();
     ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
-    // Sets the viewport (window pixels) and the projection from design points.
+    // Sets the viewport (window pixels) and the projection from design points, and clears the
+    // frame to black.
     void beginFrame(Size framePixels, float viewScale, Point visibleOrigin);
     void endFrame();
 
-    // `texture` null draws a flat colour.
+    // `texture` null draws a flat colour (the texture coordinates are then ignored).
     void drawQuad(const Texture* texture, const Quad& quad, BlendFunc blend);
-    // Everything drawn until the matching pop is cut to the rectangle (world points).
+    // Everything drawn until the matching pop is cut to the rectangle (world points); nested
+    // clips cut to the intersection.
     void pushClip(const Rect& world);
     void popClip();
 
-    // Draw calls issued by the last complete frame.
+    // Draw calls issued by the last complete frame, and by the current frame so far.
     int drawCallsLastFrame() const { return lastDrawCalls_; }
+    int drawCallsThisFrame() const { return drawCalls_; }
+    // Whether frames reach the GPU (a context was current when one began).
+    bool hasGpu() const { return gpuReady_; }
 
-    // The GL context was lost: every GPU resource is made again.
+    // The GL context was lost and a new one is current: the shader, the buffers and every
+    // texture are made again from their sources.
     void contextLost();
 
+    // Window pixels (y up, from the lower-left corner) of a world point in the current frame.
+    Point worldToPixels(Point world) const;
+
 private:
+    struct PixelRect {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const PixelRect&) const = default;
+    };
+    struct BatchKey {
+        const Texture* texture = nullptr;
+        BlendFunc blend{};
+        bool clipped = false;
+        PixelRect clip;
+        bool operator==(const BatchKey&) const = default;
+    };
+
+    void makeGpuResources();
+    void forgetGpuResources();
+    void flush();
+
+    bool gpuReady_ = false;
+    bool gpuFailed_ = false;
+    uint32_t program_ = 0;
+    int projectionUniform_ = -1;
+    int textureUniform_ = -1;
+    uint32_t vertexBuffer_ = 0;
+    uint32_t indexBuffer_ = 0;
+    uint32_t whiteTexture_ = 0;
+
+    Size framePixels_;
+    float viewScale_ = 1;
+    Point visibleOrigin_;
+    std::vector<PixelRect> clips_;
+
+    BatchKey batchKey_;
+    std::vector<QuadVertex> vertices_;
+
     int drawCalls_ = 0;
     int lastDrawCalls_ = 0;
 };

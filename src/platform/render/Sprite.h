@@ -2,6 +2,10 @@
 // A textured rectangle: a sprite frame (or a whole texture) drawn at the node's place, with the
 // node's colour and opacity. Sprites batch by themselves; SpriteBatchNode only groups children
 // that share one texture, as sheets are laid out.
+//
+// A sprite stands by its centre (anchor 0.5, 0.5) and its content size is its frame's untrimmed
+// size in points; a trimmed frame is drawn where its offset puts it inside that size. The
+// sprite holds its frame, which holds the texture.
 
 #include <string>
 
@@ -24,8 +28,13 @@ public:
     // A whole image file, through the texture cache.
     static Sprite* createWithFile(const std::string& file);
 
+    // The content size becomes the frame's untrimmed size; null shows nothing.
     void setDisplayFrame(SpriteFrame* frame);
+    // From the frame cache; false (and a log line) when the frame is unknown.
+    bool setDisplayFrameWithName(const std::string& name);
     SpriteFrame* displayFrame() const { return frame_; }
+    // Shows the whole texture.
+    void setTexture(Texture* texture);
     Texture* texture() const;
     bool isFlipX() const { return flipX_; }
     void setFlipX(bool flip) { flipX_ = flip; }
@@ -47,7 +56,10 @@ private:
 class SpriteBatchNode : public Creatable<SpriteBatchNode, Node> {
 public:
     using Creatable::setUpNode;
+    // False (and a log line) when the image cannot be loaded.
     bool setUpNode(const std::string& imageFile);
+    // The capacity is only a hint: batches grow as they need.
+    bool setUpNode(const std::string& imageFile, int capacity);
     Texture* texture() const { return texture_; }
 
 private:

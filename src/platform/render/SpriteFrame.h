@@ -1,5 +1,6 @@
 #pragma once
-// A named rectangle of a texture, from a sprite sheet, and the cache of frames by name.
+// A named rectangle of a texture, from a sprite sheet, and the cache of frames by name. A frame
+// holds its texture; the cache holds its frames, and drops those nothing else holds when asked.
 
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,8 @@ public:
     // `rect` in texture pixels (y downward from the top), `offset` of the trimmed centre from
     // the untrimmed centre in pixels (y upward), `originalSize` the untrimmed size in pixels.
     bool setUpNode(Texture* texture, Rect rect, Point offset, Size originalSize);
+    // The whole texture.
+    bool setUpNode(Texture* texture);
 
     Texture* texture() const { return texture_; }
     Rect rectInPixels() const { return rect_; }
@@ -23,6 +26,9 @@ public:
     Size originalSizeInPixels() const { return originalSize_; }
     // The untrimmed size in points.
     Size originalSize() const;
+    // The trimmed rectangle's size and its offset, in points.
+    Size rectSize() const;
+    Point offset() const;
 
 private:
     Ref<Texture> texture_;
@@ -44,6 +50,7 @@ public:
     // Drops the frames that nothing else holds.
     void removeUnusedSpriteFrames();
     void removeAll();
+    size_t count() const { return frames_.size(); }
 
 private:
     std::unordered_map<std::string, Ref<SpriteFrame>> frames_;

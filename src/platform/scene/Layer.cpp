@@ -128,11 +128,15 @@ bool ColorLayer::setUpLayer(Color4B color, float width, float height) {
 void ColorLayer::draw(Renderer& renderer, const Transform& nodeToWorld) {
     const Size size = contentSize();
     const Color3B c = displayedColor();
-    const uint8_t a = displayedOpacity();
-    // The blend function decides how alpha is read, so the colour goes as it is.
+    const unsigned a = displayedOpacity();
+    // The blend function decides how alpha is read: a source factor of one takes the colour
+    // premultiplied, as textures are; any other gets it as it is.
+    const bool premultiply = blendFunc().source == BlendFunc::kOne;
+    auto channel = [&](uint8_t v) { return premultiply ? uint8_t((v * a + 127) / 255) : v; };
+    const uint8_t r = channel(c.r), g = channel(c.g), b = channel(c.b);
     auto corner = [&](float x, float y) {
         const Point p = nodeToWorld.apply(Point{x, y});
-        return QuadVertex{p.x, p.y, 0, 0, c.r, c.g, c.b, a};
+        return QuadVertex{p.x, p.y, 0, 0, r, g, b, uint8_t(a)};
     };
     const Quad quad{corner(0, 0), corner(size.width, 0), corner(0, size.height),
                     corner(size.width, size.height)};

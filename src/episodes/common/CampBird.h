@@ -1,0 +1,27 @@
+#pragma once
+// The bird of the camp scenes. A tap makes it fly off or startle, at random; a startled bird
+// grows warier (the third tap always sends it off), and a bird that has flown lands again 15
+// to 29 s later and sits until it is tapped.
+
+#include <functional>
+#include <string>
+
+#include "platform/animation/AnimationNode.h"
+
+namespace mokt {
+
+class CampBird {
+public:
+    // `listen` registers the bird's tap handler again.
+    explicit CampBird(std::function<void(AnimationNode&)> listen) : listen_(std::move(listen)) {}
+
+    // The tap: a coin seeded with the current second decides; the bird stops listening.
+    void onTouched(AnimationNode& bird);
+    // Its section ends. `host` runs the landing wait, which outlives the chapter.
+    void onSectionEnd(AnimationNode& bird, const std::string& section, Node& host);
+
+private:
+    std::function<void(AnimationNode&)> listen_;
+};
+
+}  // namespace mokt

@@ -1,0 +1,115 @@
+#include "episodes/common/SceneLayer.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/Director.h"
+#include "story/audio/AudioManager.h"
+#include "story/settings/SceneManager.h"
+
+namespace mokt {
+
+Point SceneLayer::origin() {
+    const Director& director = Director::shared();
+    const float c = director.contentScaleFactor();
+    const Size win = director.winSize();
+    return {win.width / (2 * c), win.height / (2 * c)};
+}
+
+Node* SceneLayer::mainLayer() const {
+    if (loader) {
+        if (Node* main = loader->levelLayer("MAIN_LAYER")) {
+            return main;
+        }
+    }
+    return const_cast<SceneLayer*>(this);
+}
+
+bool SceneLayer::buildScene(const char* level, const char* folder, std::span<const NodeRow> rows,
+                            int arrows) {
+    if (level && *level) {
+        if (!loadLevel(level)) {
+            return false;
+        }
+        if (!loader->levelLayer("MAIN_LAYER")) {
+            log("error: level %s has no layer MAIN_LAYER", level);
+            return false;
+        }
+    }
+    const float c = Director::shared().contentScaleFactor();
+    int nextId = 0;
+    for (const NodeRow& row : rows) {
+        const std::string file =
+            row.voiced ? SceneManager::sharedManager()->getSamPath(folder, row.voiced) : row.file;
+        AnimationNode* n = AnimationNode::create(file, row.id, this, row.sheet ? row.sheet : "");
+        if (!n) {
+            return false;  // the kit has said which file
+        }
+        n->setScale(1 / c);
+        n->setPosition(origin() + row.offset);
+        n->play(row.section, row.loop);
+        if (row.paused) {
+            n->pause();
+        }
+        n->setVisible(!row.hidden);
+        switch (row.parent) {
+        case Parent::MainLayer:
+            mainLayer()->addChild(n, row.z);
+            break;
+        case Parent::Layer:
+            addChild(n, row.z);
+            break;
+        case Parent::Parallax: {
+            ParallaxNode* parallax = loader ? loader->parallaxNode("Parallax") : nullptr;
+            if (!parallax) {
+                log("error: level %s has no parallax node Parallax", level ? level : "");
+                return false;
+            }
+            parallax->addChild(n, row.z);
+            break;
+        }
+        }
+        if (size_t(row.id) >= nodes_.size()) {
+            nodes_.resize(size_t(row.id) + 1);
+        }
+        nodes_[size_t(row.id)] = n;
+        savedAnimations.push_back(n);
+        nextId = std::max(nextId, row.id + 1);
+    }
+    for (int k = 0; k < arrows; ++k) {
+        if (!createTouchBubble(nextId + k, this)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SceneLayer::endTurn(int k) {
+    AnimationNode& a = arrow(k);
+    const bool wasTurn = a.isVisible();
+    a.setVisible(false);
+    a.unregisterTouch();
+    return wasTurn;
+}
+
+void SceneLayer::react(AnimationNode& n, const char* section, const char* sound) {
+    if (sound) {
+        AudioManager::sharedManager()->playEffect(sound);
+    }
+    n.play(section, Loop::No);
+    n.unregisterTouch();
+}
+
+void SceneLayer::settle(AnimationNode& n, const char* section) {
+    if (n.currentSection() != section) {
+        n.play(section, Loop::Yes);
+    }
+}
+
+Action* SceneLayer::inChapter(Node* target, Action* action) {
+    if (target && action) {
+        target->runAction(action);
+        chapterActions.push_back(action);
+    }
+    return action;
+}
+
+}  // namespace mokt

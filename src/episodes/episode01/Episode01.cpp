@@ -1,0 +1,27 @@
+#include "episodes/episode01/Episode01.h"
+
+#include "bridge/ParseManager.h"
+#include "episodes/episode01/E01S01C01.h"
+#include "episodes/episode01/IntroScene.h"
+
+namespace mokt {
+namespace {
+
+// Compared in this order, whole and case-sensitive.
+constexpr SceneFactoryRow kScenes[] = {
+    {"Intro", &makeScene<IntroScene>},
+    {"E01Scene01", &makeScene<E01S01C01>},
+};
+
+}  // namespace
+
+Episode01::Episode01() {
+    readScenes(1);
+    ParseManager::sharedManager()->parseAddReadTag(0, true);
+}
+
+PelkScene* Episode01::getEpisodeScene(int group, int index) {
+    return makeSceneFromTable(keyAt(group, index), kScenes, std::size(kScenes));
+}
+
+}  // namespace mokt

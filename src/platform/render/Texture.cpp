@@ -1,0 +1,239 @@
+#include "platform/render/Texture.h"
+
+#include <GLES2/gl2.h>
+#include <spng.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/files/FileUtils.h"
+#include "platform/scene/Director.h"
+
+namespace mokt {
+
+namespace {
+
+// Never destroyed: the caches that hold textures may be torn down after it at exit.
+std::vector<Texture*>& liveTextures() {
+    static auto* textures = new std::vector<Texture*>;
+    return *textures;
+}
+
+struct SpngDeleter {
+    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+
+}  // namespace
+
+bool hasCurrentGlContext() {
+    // Without a current context the GL dispatch answers null.
+    return glGetString(GL_VERSION) != nullptr;
+}
+
+std::optional<Image> decodePng(const std::string& bytes, std::string* reason) {
+    auto fail = [&](const char* why) -> std::optional<Image> {
+        if (reason) {
+            *reason = why;
+        }
+        return std::nullopt;
+    };
+    std::unique_ptr<spng_ctx, SpngDeleter> ctx(spng_ctx_new(0));
+    if (!ctx) {
+        return fail("out of memory");
+    }
+    // Ancillary chunks are skipped; what remains is bounded by the image limits below.
+    spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
+    spng_set_chunk_limits(ctx.get(), 1u << 20, 1u << 22);
+    spng_set_image_limits(ctx.get(), kMaxImageSide, kMaxImageSide);
+    if (int err = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size())) {
+        return fail(spng_strerror(err));
+    }
+    spng_ihdr ihdr{};
+    if (int err = spng_get_ihdr(ctx.get(), &ihdr)) {
+        return fail(err == SPNG_EUSER_WIDTH || err == SPNG_EUSER_HEIGHT ? "image too large"
+                                                                        : spng_strerror(err));
+    }
+    if (ihdr.width == 0 || ihdr.height == 0 || ihdr.width > uint32_t(kMaxImageSide) ||
+        ihdr.height > uint32_t(kMaxImageSide)) {
+        return fail("image too large");
+    }
+    size_t size = 0;
+    if (int err = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size)) {
+        return fail(spng_strerror(err));
+    }
+    Image image;
+    image.width = int(ihdr.width);
+    image.height = int(ihdr.height);
+    image.rgba.resize(size);
+    if (int err = spng_decode_image(ctx.get(), image.rgba.data(), size, SPNG_FMT_RGBA8,
+                                    SPNG_DECODE_TRNS)) {
+        return fail(spng_strerror(err));
+    }
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const unsigned a = image.rgba[i + 3];
+        if (a != 255) {
+            for (size_t k = 0; k < 3; ++k) {
+                image.rgba[i + k] = uint8_t((image.rgba[i + k] * a + 127) / 255);
+            }
+        }
+    }
+    return image;
+}
+
+std::optional<Image> loadPng(const std::string& path) {
+    const auto bytes = FileUtils::shared().readFile(path);
+    if (!bytes) {
+        log("error: image %s: cannot be read", path.c_str());
+        return std::nullopt;
+    }
+    std::string reason;
+    auto image = decodePng(*bytes, &reason);
+    if (!image) {
+        log("error: image %s: %s", path.c_str(), reason.c_str());
+    }
+    return image;
+}
+
+Texture::Texture() { liveTextures().push_back(this); }
+
+Texture::~Texture() {
+    releaseGpu();
+    auto& textures = liveTextures();
+    textures.erase(std::remove(textures.begin(), textures.end(), this), textures.end());
+}
+
+const std::vector<Texture*>& Texture::allTextures() { return liveTextures(); }
+
+bool Texture::setUpNode(std::function<std::optional<Image>()> source) {
+    source_ = std::move(source);
+    return source_ && adopt(source_());
+}
+
+bool Texture::setUpNode(Image image) {
+    // The kept copy is the source.
+    keepImage_ = true;
+    source_ = [this] { return std::optional<Image>(image_); };
+    return adopt(std::move(image));
+}
+
+bool Texture::adopt(std::optional<Image> image) {
+    if (!image || image->width <= 0 || image->height <= 0 ||
+        image->rgba.size() != size_t(image->width) * size_t(image->height) * 4) {
+        return false;
+    }
+    width_ = image->width;
+    height_ = image->height;
+    image_ = std::move(*image);
+    pendingUpload_ = true;
+    if (hasCurrentGlContext()) {
+        upload();
+    }
+    return true;
+}
+
+void Texture::upload() const {
+    if (glName_ == 0) {
+        glGenTextures(1, &glName_);
+    }
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    // Sheets are not powers of two, which ES 2 allows only without mipmaps or repeat.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image_.rgba.data());
+    pendingUpload_ = false;
+    if (!keepImage_) {
+        image_ = Image{};
+    }
+}
+
+uint32_t Texture::prepareForDrawing() const {
+    if (pendingUpload_ && hasCurrentGlContext()) {
+        upload();
+    }
+    return glName_;
+}
+
+Size Texture::contentSize() const {
+    const float scale = Director::shared().contentScaleFactor();
+    return Size{float(width_), float(height_)} / (scale > 0 ? scale : 1);
+}
+
+bool Texture::reload() {
+    if (!source_) {
+        return false;
+    }
+    auto image = source_();
+    if (!image) {
+        return false;
+    }
+    return adopt(std::move(image));
+}
+
+void Texture::releaseGpu() {
+    if (glName_ != 0 && hasCurrentGlContext()) {
+        glDeleteTextures(1, &glName_);
+    }
+    glName_ = 0;
+}
+
+void Texture::forgetGpu() { glName_ = 0; }
+
+TextureCache& TextureCache::shared() {
+    static TextureCache cache;
+    return cache;
+}
+
+std::string TextureCache::keyFor(const std::string& file) const {
+    return FileUtils::shared().fullPathFor(file);
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+    const std::string path = keyFor(file);
+    if (path.empty()) {
+        log("error: image %s: not found", file.c_str());
+        return nullptr;
+    }
+    if (auto found = textures_.find(path); found != textures_.end()) {
+        return found->second;
+    }
+    Texture* texture = Texture::create([path] { return loadPng(path); });
+    if (texture) {
+        textures_[path] = texture;
+    }
+    return texture;
+}
+
+Texture* TextureCache::textureForKey(const std::string& file) const {
+    const auto found = textures_.find(keyFor(file));
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+    std::erase_if(textures_, [texture](const auto& entry) { return entry.second == texture; });
+}
+
+void TextureCache::removeAll() { textures_.clear(); }
+
+void TextureCache::reloadAllTextures() {
+    // Copied: a source function may make textures of its own.
+    // Held while they reload: a source function may make or drop textures of its own.
+    const std::vector<Ref<Texture>> textures(Texture::allTextures().begin(),
+                                             Texture::allTextures().end());
+    for (const auto& texture : textures) {
+        texture->forgetGpu();
+    }
+    for (const auto& texture : textures) {
+        texture->reload();
+    }
+}
+
+}  // namespace mokt

@@ -1,0 +1,10 @@
+#include "story/scenes/SceneDirectory.h"
+
+namespace mokt {
+
+SceneDirectory& SceneDirectory::shared() {
+    static SceneDirectory directory;
+    return directory;
+}
+
+}  // namespace mokt
