@@ -7,8 +7,6 @@
 
 namespace mokt {
 
-Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
-
 bool Label::setUpNode(const std::string& text, const std::string& fontFile, float fontSize,
                       Size dimensions, TextAlignment alignment,
                       VerticalTextAlignment verticalAlignment) {
@@ -82,6 +80,16 @@ bool Label::relayout() {
         return false;
     }
     layout_ = std::move(*layout);
+    // A new texture for each new text: one that a lost context makes again asks the label,
+    // as long as the label lives, for its text as it stands then.
+    WeakRef<Label> self(this);
+    Texture* texture = Texture::create([self]() -> std::optional<Image> {
+        if (Label* label = self.get()) {
+            return label->image();
+        }
+        return std::nullopt;
+    });
+    setTexture(texture);  // none for an empty text: nothing to draw
     // A fixed dimension is kept exactly; a free one is the text's extent in whole pixels.
     setContentSize({dimensions_.width > 0 ? dimensions_.width : layout_.size.width / scale,
                     dimensions_.height > 0 ? dimensions_.height : layout_.size.height / scale});

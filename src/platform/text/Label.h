@@ -1,24 +1,23 @@
 #pragma once
 // A text label: a string set in a TrueType font at a size in points, optionally wrapped at a
-// width and placed in a box, drawn as one image. The image is white with the text's coverage
-// as alpha, at the content scale; the node's colour and opacity tint it when it is drawn, so
-// changing them costs no new image.
+// width and placed in a box, drawn as a sprite of one texture. The texture is white with the
+// text's coverage as alpha, at the content scale; the node's colour and opacity tint it when it
+// is drawn, so changing them costs no new texture. The texture makes its pixels again from the
+// label after a lost context.
 //
 // The label stands by its centre (anchor 0.5, 0.5); its content size is the box: the given
 // dimensions, or the laid-out text's own extent where a dimension is 0.
 
 #include <string>
 
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/Node.h"
 #include "platform/text/TextLayout.h"
 
 namespace mokt {
 
-class Label : public Creatable<Label, Node> {
+class Label : public Creatable<Label, Sprite> {
 public:
-    Label();
-
     // Null (with one log line naming the file and the reason) when the font cannot be loaded.
     // A dimension of 0 is free: width 0 does not wrap, height 0 grows with the lines.
     bool setUpNode(const std::string& text, const std::string& fontFile, float fontSize,
@@ -40,7 +39,7 @@ public:
     void setVerticalAlignment(VerticalTextAlignment alignment);
 
     // The layout in pixels at the content scale, and the image drawn from it (made anew on
-    // each call).
+    // each call; the texture holds the pixels that are drawn).
     const TextLayout& layout() const { return layout_; }
     Image image() const;
     size_t lineCount() const { return layout_.lines.size(); }
