@@ -6,6 +6,12 @@
 #include "platform/text/TextRaster.h"
 
 namespace mokt {
+namespace {
+
+// Below the label's own drawing.
+constexpr int kShadowZ = -1;
+
+}  // namespace
 
 bool Label::setUpNode(const std::string& text, const std::string& fontFile, float fontSize,
                       Size dimensions, TextAlignment alignment,
@@ -90,10 +96,34 @@ bool Label::relayout() {
         return std::nullopt;
     });
     setTexture(texture);  // none for an empty text: nothing to draw
+    if (shadow_) {
+        shadow_->setTexture(texture);
+    }
     // A fixed dimension is kept exactly; a free one is the text's extent in whole pixels.
     setContentSize({dimensions_.width > 0 ? dimensions_.width : layout_.size.width / scale,
                     dimensions_.height > 0 ? dimensions_.height : layout_.size.height / scale});
     return true;
+}
+
+void Label::enableShadow(Point offset, uint8_t opacity) {
+    if (!shadow_) {
+        shadow_ = Sprite::create();
+        shadow_->setAnchorPoint({0, 0});
+        shadow_->setColor(colors::kBlack);
+        shadow_->setTexture(texture());
+        addChild(shadow_, kShadowZ);
+    }
+    shadow_->setPosition(offset);
+    shadow_->setOpacity(opacity);
+    setCascadesOpacity(true);
+}
+
+void Label::disableShadow() {
+    if (shadow_) {
+        shadow_->removeFromParent();
+        shadow_ = nullptr;
+        setCascadesOpacity(false);
+    }
 }
 
 Image Label::image() const { return imageFromCoverage(rasterizeText(layout_)); }

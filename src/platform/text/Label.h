@@ -38,6 +38,12 @@ public:
     VerticalTextAlignment verticalAlignment() const { return verticalAlignment_; }
     void setVerticalAlignment(VerticalTextAlignment alignment);
 
+    // A black copy of the text under it, `offset` points away (y up), at `opacity`. The label
+    // then passes its opacity on, so that the shadow fades with it.
+    void enableShadow(Point offset = {1, -1}, uint8_t opacity = 128);
+    void disableShadow();
+    Sprite* shadow() const { return shadow_; }
+
     // The layout in pixels at the content scale, and the image drawn from it (made anew on
     // each call; the texture holds the pixels that are drawn).
     const TextLayout& layout() const { return layout_; }
@@ -54,6 +60,7 @@ private:
     TextAlignment alignment_ = TextAlignment::Center;
     VerticalTextAlignment verticalAlignment_ = VerticalTextAlignment::Center;
     TextLayout layout_;
+    Ref<Sprite> shadow_;
 };
 
 }  // namespace mokt

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/render/Renderer.h"
+#include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/FontFixture.h"
 #include "platform/text/Label.h"
@@ -83,6 +84,46 @@ TEST_F(LabelDrawTest, TextShowsInTheNodesColourAndComesBackAfterALostContext) {
     Director::shared().renderer()->contextLost();
     render();
     EXPECT_TRUE(gl_->readPixels() == before) << "the text differs after the context came back";
+}
+
+TEST_F(LabelDrawTest, AShadowIsABlackCopyUnderTheTextAndFadesWithIt) {
+    ColorLayer* paper = ColorLayer::create(Color4B{255, 255, 255, 255});
+    scene_->addChild(paper);
+    Label* label = Label::create("I", test::kBiolinum, 60);
+    ASSERT_TRUE(label);
+    label->setPosition(300, 200);
+    label->setColor({251, 233, 187});
+    label->enableShadow({12, -12}, 255);
+    scene_->addChild(label);
+    render();
+
+    const Image image = label->image();
+    size_t strongest = 0;
+    for (size_t i = 3; i < image.rgba.size(); i += 4) {
+        if (image.rgba[i] > image.rgba[strongest * 4 + 3]) {
+            strongest = i / 4;
+        }
+    }
+    const Size size = label->contentSize();
+    const Point ink{300 - size.width / 2 + float(strongest % size_t(image.width)) + 0.5f,
+                    200 + size.height / 2 - float(strongest / size_t(image.width)) - 0.5f};
+    EXPECT_NEAR(at(ink).b, 187, 3);
+    EXPECT_LT(at(ink + Point{12, -12}).r, 10);
+
+    Texture* before = label->texture();
+    label->setAlignment(TextAlignment::Left);  // the same text in a new texture
+    EXPECT_NE(label->texture(), before);
+    EXPECT_EQ(label->shadow()->texture(), label->texture());
+    label->setOpacity(0);
+    render();
+    EXPECT_GT(at(ink).b, 245);
+    EXPECT_GT(at(ink + Point{12, -12}).r, 245);
+
+    label->setOpacity(255);
+    label->disableShadow();
+    render();
+    EXPECT_GT(at(ink + Point{12, -12}).r, 245);
+    EXPECT_NEAR(at(ink).b, 187, 3);
 }
 
 }  // namespace
