@@ -66,9 +66,30 @@ bool readsGlyphs(FT_Face face) {
 
 }  // namespace
 
-FontFace::FontFace(std::shared_ptr<const std::string> data, FT_Face face, std::string file,
-                   float pixelSize)
-    : data_(std::move(data)), face_(face), file_(std::move(file)), pixelSize_(pixelSize) {
+struct FontLibrary {
+    FT_Library library = nullptr;
+    FontLibrary() {
+        if (FT_Init_FreeType(&library) != 0) {
+            library = nullptr;
+            log("error text: FreeType cannot start");
+        }
+    }
+    ~FontLibrary() {
+        if (library) {
+            FT_Done_FreeType(library);
+        }
+    }
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+};
+
+FontFace::FontFace(std::shared_ptr<FontLibrary> library, std::shared_ptr<const std::string> data,
+                   FT_Face face, std::string file, float pixelSize)
+    : library_(std::move(library)),
+      data_(std::move(data)),
+      face_(face),
+      file_(std::move(file)),
+      pixelSize_(pixelSize) {
     // From the design units rather than the size metrics, which FreeType rounds to whole pixels.
     const float perUnit = pixelSize / float(face->units_per_EM);
     ascender_ = float(face->ascender) * perUnit;
@@ -87,19 +108,9 @@ FontCache& FontCache::shared() {
     return cache;
 }
 
-FontCache::FontCache() {
-    if (FT_Init_FreeType(&library_) != 0) {
-        library_ = nullptr;
-        log("error text: FreeType cannot start");
-    }
-}
+FontCache::FontCache() : library_(std::make_shared<FontLibrary>()) {}
 
-FontCache::~FontCache() {
-    removeAll();
-    if (library_) {
-        FT_Done_FreeType(library_);
-    }
-}
+FontCache::~FontCache() = default;
 
 FontFace* FontCache::face(const std::string& file, float pixelSize) {
     const std::string path = FileUtils::shared().fullPathFor(file);
@@ -115,7 +126,7 @@ FontFace* FontCache::face(const std::string& file, float pixelSize) {
     if (auto found = faces_.find(key); found != faces_.end()) {
         return found->second.get();
     }
-    if (!library_) {
+    if (!library_->library) {
         log("error font %s: FreeType is not running", file.c_str());
         return nullptr;
     }
@@ -131,7 +142,7 @@ FontFace* FontCache::face(const std::string& file, float pixelSize) {
     }
     FT_Face ftFace = nullptr;
     const FT_Error error =
-        FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(data->data()),
+        FT_New_Memory_Face(library_->library, reinterpret_cast<const FT_Byte*>(data->data()),
                            FT_Long(data->size()), 0, &ftFace);
     const char* reason = nullptr;
     if (error != 0) {
@@ -156,7 +167,7 @@ FontFace* FontCache::face(const std::string& file, float pixelSize) {
         log("error font %s: %s", file.c_str(), reason);
         return nullptr;
     }
-    auto made = std::make_unique<FontFace>(data, ftFace, file, pixelSize);
+    auto made = std::make_shared<FontFace>(library_, data, ftFace, file, pixelSize);
     FontFace* result = made.get();
     faces_.emplace(key, std::move(made));
     return result;

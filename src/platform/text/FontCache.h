@@ -4,7 +4,8 @@
 // chain: fonts that lend the glyphs a label's own font lacks (a font with Arabic letters only
 // still shows Latin words and digits through it).
 //
-// The cache owns every face; a FontFace pointer stays valid until removeAll().
+// The cache shares its faces with the layouts made from them, so a layout can still be drawn
+// after removeAll(); a FontFace pointer taken from the cache alone is valid until then.
 
 #include <memory>
 #include <set>
@@ -13,14 +14,16 @@
 #include <vector>
 
 struct FT_FaceRec_;
-struct FT_LibraryRec_;
 
 namespace mokt {
 
-class FontFace {
+// FreeType itself, kept alive by the cache and by every face made with it.
+struct FontLibrary;
+
+class FontFace : public std::enable_shared_from_this<FontFace> {
 public:
-    FontFace(std::shared_ptr<const std::string> data, FT_FaceRec_* face, std::string file,
-             float pixelSize);
+    FontFace(std::shared_ptr<FontLibrary> library, std::shared_ptr<const std::string> data,
+             FT_FaceRec_* face, std::string file, float pixelSize);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -38,6 +41,7 @@ public:
     float lineHeight() const { return lineHeight_; }
 
 private:
+    std::shared_ptr<FontLibrary> library_;
     std::shared_ptr<const std::string> data_;  // FreeType reads the face from these bytes
     FT_FaceRec_* face_;
     std::string file_;
@@ -70,9 +74,9 @@ public:
 private:
     FontCache();
 
-    FT_LibraryRec_* library_ = nullptr;
+    std::shared_ptr<FontLibrary> library_;
     std::unordered_map<std::string, std::shared_ptr<const std::string>> files_;
-    std::unordered_map<std::string, std::unique_ptr<FontFace>> faces_;
+    std::unordered_map<std::string, std::shared_ptr<FontFace>> faces_;
     std::vector<std::string> fallbacks_;
     std::set<std::string> failedFallbacks_;
 };

@@ -361,6 +361,9 @@ std::optional<TextLayout> layoutText(std::string_view utf8, const LayoutRequest&
         paragraphStart = paragraphEnd + 1;
     }
 
+    for (FontFace* face : used) {
+        layout.faces.push_back(face->shared_from_this());
+    }
     layout.ascender = ascender;
     layout.descender = descender;
     layout.lineHeight = lineHeight;

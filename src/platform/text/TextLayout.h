@@ -8,6 +8,7 @@
 // Everything here is in pixels; the label turns points into pixels.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ struct TextLayout {
     float ascender = 0;
     float descender = 0;
     float lineHeight = 0;
+    // The faces of the glyphs, held so that the layout can be drawn whatever the cache drops.
+    std::vector<std::shared_ptr<FontFace>> faces;
 };
 
 struct LayoutRequest {

@@ -110,6 +110,11 @@ TEST_F(LabelTest, StringFontAndBoxChangesLayTheTextOutAgain) {
     EXPECT_EQ(label->fontFile(), test::kMashq);
     EXPECT_TRUE(label->setFontFile(test::kBiolinum));
 
+    // The layout keeps its faces: dropping the cache (a memory purge) leaves it drawable.
+    const std::vector<uint8_t> drawn = label->image().rgba;
+    FontCache::shared().removeAll();
+    EXPECT_EQ(label->image().rgba, drawn);
+
     // Colour and opacity tint the white image when it is drawn; they make no new image.
     const std::vector<uint8_t> pixels = label->image().rgba;
     label->setColor({104, 48, 50});
