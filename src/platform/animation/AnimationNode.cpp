@@ -110,10 +110,12 @@ void AnimationNode::registerTouch(TouchCallback handler, int priority, bool swal
         touchPriority_ = priority;
         swallowsTouches_ = swallow;
     }
-    if (!inTouchDispatch_) {
+    // Someone may have taken the node out of dispatch behind its back (a leaving layer does).
+    TouchDispatcher& dispatcher = Director::shared().touchDispatcher();
+    if (!inTouchDispatch_ || !dispatcher.isRegistered(this)) {
+        dispatcher.removeHandler(this);
         inTouchDispatch_ = true;
-        Director::shared().touchDispatcher().addTargetedHandler(this, touchPriority_,
-                                                                swallowsTouches_);
+        dispatcher.addTargetedHandler(this, touchPriority_, swallowsTouches_);
     }
 }
 
@@ -199,23 +201,11 @@ void AnimationNode::draw(Renderer& renderer, const Transform& nodeToWorld) {
         const PartQuad quad =
             partQuad(pose, frame->rectInPixels().size / c, frame->offsetInPixels() / c, flippedX_,
                      file_->canvas().width);
-        const Rect r = frame->rectInPixels();
-        const float tw = float(texture->pixelsWide()), th = float(texture->pixelsHigh());
-        const float u0 = r.minX() / tw, u1 = r.maxX() / tw;
-        const float vTop = r.minY() / th, vBottom = r.maxY() / th;
-        const float alpha = fade * pose.opacity / 255.0f;
-        auto channel = [alpha](uint8_t value) { return uint8_t(std::lround(value * alpha)); };
-        const uint8_t a = uint8_t(std::lround(255 * alpha));
-        auto vertex = [&](Point canvas, float u, float v) {
-            const Point world = nodeToWorld.apply(canvas * c);
-            return QuadVertex{world.x,         world.y,         u, v, channel(tint.r),
-                              channel(tint.g), channel(tint.b), a};
-        };
-        renderer.drawQuad(
-            texture,
-            Quad{vertex(quad.bottomLeft, u0, vBottom), vertex(quad.bottomRight, u1, vBottom),
-                 vertex(quad.topLeft, u0, vTop), vertex(quad.topRight, u1, vTop)},
-            BlendFunc::alphaPremultiplied());
+        const Size textureSize{float(texture->pixelsWide()), float(texture->pixelsHigh())};
+        renderer.drawQuad(texture,
+                          worldQuad(quad, nodeToWorld, c, frame->rectInPixels(), textureSize, tint,
+                                    fade * pose.opacity / 255.0f),
+                          BlendFunc::alphaPremultiplied());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/animation/Timeline.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mokt {
@@ -55,6 +56,24 @@ PartQuad partQuad(const PartPose& pose, Size frameSize, Point frameOffset, bool 
     };
     const float w = frameSize.width / 2, h = frameSize.height / 2;
     return {place(-w, -h), place(w, -h), place(-w, h), place(w, h)};
+}
+
+Quad worldQuad(const PartQuad& canvas, const Transform& nodeToWorld, float contentScale,
+               Rect texturePixels, Size textureSize, Color3B tint, float alpha) {
+    const float u0 = texturePixels.minX() / textureSize.width;
+    const float u1 = texturePixels.maxX() / textureSize.width;
+    const float vTop = texturePixels.minY() / textureSize.height;
+    const float vBottom = texturePixels.maxY() / textureSize.height;
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    auto channel = [alpha](uint8_t value) { return uint8_t(std::lround(value * alpha)); };
+    const uint8_t a = channel(255);
+    auto vertex = [&](Point at, float u, float v) {
+        const Point world = nodeToWorld.apply(at * contentScale);
+        return QuadVertex{world.x,         world.y,         u, v, channel(tint.r),
+                          channel(tint.g), channel(tint.b), a};
+    };
+    return Quad{vertex(canvas.bottomLeft, u0, vBottom), vertex(canvas.bottomRight, u1, vBottom),
+                vertex(canvas.topLeft, u0, vTop), vertex(canvas.topRight, u1, vTop)};
 }
 
 bool quadContains(const PartQuad& quad, Point point) {

@@ -7,6 +7,7 @@
 
 #include "platform/animation/AnimationFile.h"
 #include "platform/core/Geometry.h"
+#include "platform/render/Renderer.h"
 
 namespace mokt {
 
@@ -32,6 +33,13 @@ struct PartQuad {
 };
 PartQuad partQuad(const PartPose& pose, Size frameSize, Point frameOffset, bool flipX,
                   float canvasWidth);
+
+// The quad the renderer draws for a part: corners from canvas points to world points (the
+// canvas magnified by the content scale, then the node's transform), texture coordinates of
+// the frame's rectangle in a texture of `textureSize` pixels (v from the top), and the tint
+// premultiplied by `alpha` (0 to 1).
+Quad worldQuad(const PartQuad& canvas, const Transform& nodeToWorld, float contentScale,
+               Rect texturePixels, Size textureSize, Color3B tint, float alpha);
 
 // Whether the point lies inside the quad (edges included); a quad squashed flat holds nothing.
 bool quadContains(const PartQuad& quad, Point point);

@@ -116,5 +116,34 @@ TEST(PartQuadTest, ScalesTurnsClockwiseAndMirrorsAboutTheCanvasCentre) {
     EXPECT_FALSE(quadContains(partQuad(pose, frame, {}, false, 600), {100, 50}));
 }
 
+TEST(WorldQuadTest, MagnifiesTheCanvasMapsTheFrameRectangleAndPremultiplies) {
+    PartPose pose;
+    pose.position = {100, 50};
+    const PartQuad canvas = partQuad(pose, {40, 20}, {}, false, 600);
+    // Content scale 2, node moved by (10, 0) and scaled by 1 / 2: canvas points land on points.
+    const Transform node{0.5f, 0, 0, 0.5f, 10, 0};
+    const Quad quad =
+        worldQuad(canvas, node, 2, Rect{16, 8, 80, 40}, {128, 64}, Color3B{255, 128, 0}, 0.5f);
+    EXPECT_FLOAT_EQ(quad.bottomLeft.x, 90);
+    EXPECT_FLOAT_EQ(quad.bottomLeft.y, 40);
+    EXPECT_FLOAT_EQ(quad.topRight.x, 130);
+    EXPECT_FLOAT_EQ(quad.topRight.y, 60);
+    // The frame's top edge (y 8 from the image's top) is the quad's top.
+    EXPECT_FLOAT_EQ(quad.topLeft.u, 16 / 128.0f);
+    EXPECT_FLOAT_EQ(quad.topLeft.v, 8 / 64.0f);
+    EXPECT_FLOAT_EQ(quad.bottomRight.u, 96 / 128.0f);
+    EXPECT_FLOAT_EQ(quad.bottomRight.v, 48 / 64.0f);
+    EXPECT_EQ(quad.topLeft.r, 128);
+    EXPECT_EQ(quad.topLeft.g, 64);
+    EXPECT_EQ(quad.topLeft.b, 0);
+    EXPECT_EQ(quad.topLeft.a, 128);
+
+    // Mirrored, the left edge of the image goes to the right.
+    const Quad mirrored = worldQuad(partQuad(pose, {40, 20}, {}, true, 600), Transform{}, 1,
+                                    Rect{0, 0, 8, 8}, {8, 8}, colors::kWhite, 1);
+    EXPECT_GT(mirrored.bottomLeft.x, mirrored.bottomRight.x);
+    EXPECT_FLOAT_EQ(mirrored.bottomLeft.u, 0);
+}
+
 }  // namespace
 }  // namespace mokt
