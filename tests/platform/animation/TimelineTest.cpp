@@ -6,13 +6,14 @@
 
 #include "platform/animation/AnimationFile.h"
 #include "platform/animation/Fixtures.h"
+#include "support/Stage.h"
 
 namespace mokt {
 namespace {
 
 using test::dataPath;
 
-class TimelineTest : public ::testing::Test {
+class TimelineTest : public test::Stage {
 protected:
     void SetUp() override {
         AnimationCache::shared().removeAll();
