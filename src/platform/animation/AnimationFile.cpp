@@ -167,6 +167,25 @@ const AnimationSection* AnimationFile::section(const std::string& name) const {
     return nullptr;
 }
 
+std::vector<std::string> AnimationFile::frameNames() const {
+    std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+    auto add = [&](const std::string& name) {
+        if (!name.empty() && seen.insert(name).second) {
+            names.push_back(name);
+        }
+    };
+    for (const AnimationSection& section : sections_) {
+        for (const AnimationPart& part : section.parts) {
+            add(part.frame);
+            for (const AnimationKey& key : part.keys) {
+                add(key.frameName);
+            }
+        }
+    }
+    return names;
+}
+
 AnimationCache& AnimationCache::shared() {
     static AnimationCache cache;
     return cache;

@@ -52,11 +52,18 @@ public:
     const std::vector<AnimationSection>& sections() const { return sections_; }
     // Exact match: case and blanks count. Null when the file has no such section.
     const AnimationSection* section(const std::string& name) const;
+    // Every frame name the file uses, each once, in the order they first appear.
+    std::vector<std::string> frameNames() const;
+
+    // Whether the missing frames have been looked for; nodes do it once for each file.
+    bool framesChecked() const { return framesChecked_; }
+    void setFramesChecked() { framesChecked_ = true; }
 
 private:
     Size canvas_;
     int fps_ = 0;
     std::vector<AnimationSection> sections_;
+    bool framesChecked_ = false;
 };
 
 // Loaded animation files by name.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/animation/Timeline.h"
+#include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Director.h"
@@ -38,6 +39,21 @@ bool AnimationNode::setUpNode(const std::string& file, int id, AnimationNodeList
     // The frame cache names the sheet and the reason when it cannot load it.
     if (!sheet.empty() && !SpriteFrameCache::shared().addSpriteFramesWithFile(sheet)) {
         return false;
+    }
+    if (!file_->framesChecked()) {
+        // A part whose frame is not loaded is not drawn; say so once, for the asset's sake.
+        file_->setFramesChecked();
+        const SpriteFrameCache& frames = SpriteFrameCache::shared();
+        std::vector<std::string> missing;
+        for (const std::string& name : file_->frameNames()) {
+            if (!frames.spriteFrameByName(name)) {
+                missing.push_back(name);
+            }
+        }
+        if (!missing.empty()) {
+            log("warning: animation %s: %zu frames are not loaded, %s the first", file.c_str(),
+                missing.size(), missing.front().c_str());
+        }
     }
     fileName_ = file;
     id_ = id;

@@ -196,6 +196,17 @@ TEST_F(AnimationNodeTest, NodesSharingAFilePlayIndependentlyAndUnloadingIsHarmle
     EXPECT_NE(third->animationFile(), first->animationFile());
 }
 
+TEST_F(AnimationNodeTest, FramesThatAreNotLoadedAreToldOnceForEachFile) {
+    SpriteFrameCache::shared().removeSpriteFrameByName("bird_body2");
+    SpriteFrameCache::shared().removeSpriteFrameByName("bird_wing");
+    test::LogRecorder log;
+    addBird(1);
+    addBird(2);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("2 frames are not loaded, bird_body2 the first"), std::string::npos)
+        << log.lines[0];
+}
+
 TEST_F(AnimationNodeTest, TintFadeTagAndChildrenAreThoseOfAnyNode) {
     AnimationNode* bird = addBird();
     bird->setColor({10, 20, 30});
