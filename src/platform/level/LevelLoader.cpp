@@ -86,11 +86,21 @@ public:
         return value.isArray() && value.size() == 2 && number(value[0], &out->x) &&
                number(value[1], &out->y);
     }
+    // A whole number; a real that is whole counts, as writers of lists may not tell them apart.
     bool integer(const Value& value, int64_t low, int64_t high, int* out) {
-        if (value.type() != Value::Type::Integer || value.asInt() < low || value.asInt() > high) {
+        double number;
+        if (value.type() == Value::Type::Integer) {
+            number = double(value.asInt());
+        } else if (value.type() == Value::Type::Real && std::isfinite(value.asDouble()) &&
+                   value.asDouble() == std::floor(value.asDouble())) {
+            number = value.asDouble();
+        } else {
             return false;
         }
-        *out = int(value.asInt());
+        if (number < double(low) || number > double(high)) {
+            return false;
+        }
+        *out = int(number);
         return true;
     }
     bool name(const Value& value, std::string* out) {

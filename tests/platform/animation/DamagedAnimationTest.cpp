@@ -111,8 +111,11 @@ TEST_F(DamagedAnimationTest, EachDamageGivesNoNodeAndOneLineNamingTheFile) {
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_NE(log.lines[0].find(file), std::string::npos) << log.lines[0];
     }
-    // The good one loads, so the table tests what it means to.
+    // The good one loads, so the table tests what it means to; whole numbers may come as reals.
     EXPECT_TRUE(AnimationNode::create(dir.write("good.sam", good), 1, nullptr));
+    std::string reals = good;
+    reals.replace(reals.find("<integer>10</integer>"), 21, "<real>10.0</real>");
+    EXPECT_TRUE(AnimationNode::create(dir.write("reals.sam", reals), 1, nullptr));
 }
 
 TEST_F(DamagedAnimationTest, MissingFileOrSheetGivesNoNodeAndOneLine) {
