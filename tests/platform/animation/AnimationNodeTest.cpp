@@ -139,6 +139,22 @@ TEST_F(AnimationNodeTest, PlayThenPauseShowsTheFirstFrameAlsoInsideTheEndCallbac
     EXPECT_EQ(listener->ends.back(), "1:Active1");
 }
 
+TEST_F(AnimationNodeTest, ListenerMayRemoveTheNodeThatReports) {
+    WeakRef<AnimationNode> popup = addBird(6);
+    AnimationNode* other = addBird(7);
+    listener->onEnd = [&](int id, const std::string&) {
+        if (id == 6) {
+            popup->pause();
+            popup->removeFromParent();
+        }
+    };
+    popup->play(" Active1", Loop::Yes);
+    other->play("Idle1", Loop::Yes);
+    frames(kIdleSteps * 2);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(listener->ends, (std::vector<std::string>{"6: Active1", "7:Idle1", "7:Idle1"}));
+}
+
 TEST_F(AnimationNodeTest, HiddenNodeKeepsPlayingAndReporting) {
     Node* parent = Node::create();
     scene->addChild(parent);
