@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,56 @@ inline std::string samFile(Size canvas, int fps, std::initializer_list<std::stri
         text += section;
     }
     return plist(text + "</array></dict>");
+}
+
+// An opaque white RGBA PNG of the given size, made here so that no image needs checking in.
+inline std::string pngImage(int width, int height) {
+    auto be32 = [](std::string& out, uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            out += char((v >> shift) & 0xff);
+        }
+    };
+    auto chunk = [&](std::string& out, const char* type, const std::string& data) {
+        be32(out, uint32_t(data.size()));
+        const std::string body = type + data;
+        out += body;
+        be32(out,
+             uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+    };
+    std::string header;
+    be32(header, uint32_t(width));
+    be32(header, uint32_t(height));
+    header += std::string{8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, no filter, no interlace
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        rows += char(0);
+        rows += std::string(size_t(width) * 4, char(0xff));
+    }
+    uLongf packedSize = compressBound(uLong(rows.size()));
+    std::string packed(packedSize, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+             reinterpret_cast<const Bytef*>(rows.data()), uLong(rows.size()));
+    packed.resize(packedSize);
+    std::string png = "\x89PNG\r\n\x1a\n";
+    chunk(png, "IHDR", header);
+    chunk(png, "IDAT", packed);
+    chunk(png, "IEND", "");
+    return png;
+}
+
+// Writes NAME.png and NAME.plist into the folder: a sheet of one frame that fills the image.
+// Returns the sheet's file name (found through the search paths, as the texture is).
+inline std::string writeSheet(const ScratchDir& dir, const std::string& name,
+                              const std::string& frame, int width, int height) {
+    dir.write(name + ".png", pngImage(width, height));
+    const std::string w = std::to_string(width), h = std::to_string(height);
+    dir.write(name + ".plist",
+              plist("<dict><key>texture</key><string>" + name +
+                    ".png</string><key>frames</key><dict><key>" + frame +
+                    "</key><dict><key>rect</key><array><integer>0</integer><integer>0</integer>"
+                    "<integer>" +
+                    w + "</integer><integer>" + h + "</integer></array></dict></dict></dict>"));
+    return name + ".plist";
 }
 
 // Where the hand-written fixtures are.

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/animation/Fixtures.h"
+#include "platform/files/FileUtils.h"
 #include "platform/scene/Scene.h"
 #include "support/Stage.h"
 
@@ -151,6 +152,33 @@ TEST_F(LevelLoaderTest, BodiesFitTheirSpritesAtThirtyTwoPointsAMetre) {
     EXPECT_NEAR(ball->GetAngle(), -std::numbers::pi / 2, 1e-5);
     ASSERT_EQ(ball->GetFixtureList()->GetType(), b2Shape::e_circle);
     EXPECT_NEAR(ball->GetFixtureList()->GetShape()->m_radius, 20 / 32.0f, 1e-5);
+}
+
+TEST_F(LevelLoaderTest, LoadsTheSheetsItListsBeforeBuilding) {
+    test::ScratchDir dir;
+    FileUtils& files = FileUtils::shared();
+    const std::vector<std::string> searchPaths = files.searchPaths();
+    files.addSearchPath(dir.path(""));
+    const std::string sheet = test::writeSheet(dir, "Dates_sh01", "FallingDates_ground", 64, 32);
+    dir.write(
+        "FallingDates.plhs",
+        plist("<dict><key>sheets</key><array><string>" + sheet +
+              "</string></array><key>layers</key><array><dict><key>name</key><string>MAIN_LAYER"
+              "</string><key>children</key><array>"
+              "<dict><key>kind</key><string>sprite</string><key>name</key>"
+              "<string>FallingDates_ground</string><key>frame</key>"
+              "<string>FallingDates_ground</string><key>position</key><array><real>307.5</real>"
+              "<real>16</real></array><key>body</key><dict><key>type</key><string>static"
+              "</string><key>shape</key><string>box</string></dict></dict>"
+              "</array></dict></array></dict>"));
+    Ref<LevelLoader> dates = LevelLoader::create("FallingDates.plhs");
+    EXPECT_TRUE(dates->loadInto(&world, layer));
+    files.setSearchPaths(searchPaths);
+    LevelSprite* ground = dates->sprite("FallingDates_ground");
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->contentSize(), (Size{64, 32}));
+    EXPECT_TRUE(ground->body());
+    EXPECT_EQ(dates->levelLayer("MAIN_LAYER")->children().size(), 1u);
 }
 
 TEST_F(LevelLoaderTest, LoadsWithoutAWorld) {
