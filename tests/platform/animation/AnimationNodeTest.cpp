@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/animation/Fixtures.h"
+#include "platform/files/FileUtils.h"
 #include "platform/scene/Scene.h"
 #include "support/Stage.h"
 
@@ -221,6 +222,27 @@ TEST_F(AnimationNodeTest, FramesThatAreNotLoadedAreToldOnceForEachFile) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("2 frames are not loaded, bird_body2 the first"), std::string::npos)
         << log.lines[0];
+}
+
+TEST_F(AnimationNodeTest, LoadsItsSheetIntoTheFrameCache) {
+    test::ScratchDir dir;
+    FileUtils& files = FileUtils::shared();
+    const std::vector<std::string> searchPaths = files.searchPaths();
+    files.addSearchPath(dir.path(""));
+    const std::string sheet = test::writeSheet(dir, "Jar_sh01", "jar_body", 8, 8);
+    const std::string file = dir.write(
+        "jar.sam",
+        test::samFile(
+            {100, 100}, 10,
+            {test::samSection("Idle1", 1, {test::samPart("jar_body", {SamKey{0, 50, 50}})})}));
+    test::LogRecorder log;
+    AnimationNode* jar = AnimationNode::create(file, 4, listener.get(), sheet);
+    files.setSearchPaths(searchPaths);
+    ASSERT_TRUE(jar);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(SpriteFrameCache::shared().spriteFrameByName("jar_body"));
+    EXPECT_EQ(jar->nodeId(), 4);
+    EXPECT_EQ(jar->fileName(), file);
 }
 
 TEST_F(AnimationNodeTest, TintFadeTagAndChildrenAreThoseOfAnyNode) {
