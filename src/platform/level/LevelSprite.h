@@ -2,7 +2,8 @@
 // A sprite of a level: a name unique in its level, an optional tag, an optional physics body,
 // and a touch-began observer. While it has an observer the sprite takes part in the director's
 // touch dispatch with its own priority and swallow flag, claims a touch that begins inside its
-// rectangle (while on stage, shown and not switched off), and tells the observer where.
+// rectangle (while on stage, shown and not switched off), and tells the observer where, in
+// world points.
 
 #include "platform/core/Callback.h"
 #include "platform/input/Touch.h"
