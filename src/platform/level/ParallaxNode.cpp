@@ -1,0 +1,58 @@
+#include "platform/level/ParallaxNode.h"
+
+#include <algorithm>
+
+namespace mokt {
+
+void ParallaxNode::attach(Node* node, Point ratio) {
+    if (!node || node == this) {
+        return;
+    }
+    for (Entry& entry : entries_) {
+        if (entry.node.get() == node) {
+            entry.ratio = ratio;
+            return;
+        }
+    }
+    entries_.push_back({node, ratio});
+}
+
+void ParallaxNode::detach(Node* node) {
+    std::erase_if(entries_, [node](const Entry& entry) { return entry.node.get() == node; });
+}
+
+std::vector<ParallaxEntry> ParallaxNode::nodes() const {
+    std::vector<ParallaxEntry> list;
+    for (const Entry& entry : entries_) {
+        if (Node* node = entry.node.get()) {
+            list.push_back({node, entry.ratio});
+        }
+    }
+    return list;
+}
+
+std::optional<Point> ParallaxNode::ratioOf(const Node* node) const {
+    for (const Entry& entry : entries_) {
+        if (entry.node.get() == node && node) {
+            return entry.ratio;
+        }
+    }
+    return std::nullopt;
+}
+
+void ParallaxNode::setPosition(Point target) {
+    const Point delta = target - position();
+    Node::setPosition(target);
+    if (delta == Point{}) {
+        return;
+    }
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.node; });
+    // A moved node may run code that attaches or detaches; walk a copy.
+    const std::vector<ParallaxEntry> moving = nodes();
+    for (const ParallaxEntry& entry : moving) {
+        const Point at = entry.node->position();
+        entry.node->setPosition({at.x + delta.x * entry.ratio.x, at.y + delta.y * entry.ratio.y});
+    }
+}
+
+}  // namespace mokt
