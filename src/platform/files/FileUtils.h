@@ -30,11 +30,16 @@ public:
     std::string fullPathFor(const std::string& file) const;
     bool exists(const std::string& path) const;
     bool isDirectory(const std::string& path) const;
-    // Files larger than this are no file of ours, and are refused rather than read.
+    // Files larger than this are no file of ours, and are refused rather than read. A reader
+    // that knows its files are smaller passes a lower limit of its own.
     static constexpr uint64_t kMaxFileSize = 256ull << 20;
-    std::optional<std::string> readFile(const std::string& path) const;
+    // Nothing when the file is missing, unreadable or larger than the limit (the last with a
+    // log line).
+    std::optional<std::string> readFile(const std::string& path,
+                                        uint64_t maxSize = kMaxFileSize) const;
     // Writes a temporary file beside the target, syncs it and renames it over the target, so
-    // that a crash or a full disk leaves the old contents or the new, whole.
+    // that a crash or a full disk leaves the old contents or the new, whole. False, and one log
+    // line naming the file and the failed step, when any step fails.
     bool writeFileAtomically(const std::string& path, const std::string& contents) const;
     bool createDirectories(const std::string& path) const;
     bool removeFile(const std::string& path) const;
