@@ -6,6 +6,8 @@
 
 #include <clocale>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "LogRecorder.h"
@@ -172,35 +174,54 @@ TEST_F(UserDefaultTest, AFailedFlushKeepsTheLastStoreAndTriesAgainLater) {
     EXPECT_EQ(restart().getStringForKey("Large").size(), 100000u);
 }
 
-TEST_F(UserDefaultTest, NumbersDoNotFollowTheProcessLocale) {
-    const char* commaLocales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "ar_EG.UTF-8", "ru_RU.UTF-8"};
-    const std::string before = std::setlocale(LC_ALL, nullptr);
-    const char* chosen = nullptr;
-    for (const char* name : commaLocales) {
+// A locale that writes 2.5 as "2,5": one that is installed, or one made for the test.
+const char* useCommaLocale(const test::TemporaryFolder& folder) {
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
         if (std::setlocale(LC_ALL, name)) {
-            chosen = name;
-            break;
+            return name;
         }
     }
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 " + (folder / "de_DE.UTF-8") + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        return nullptr;
+    }
+    ::setenv("LOCPATH", folder.path().c_str(), 1);
+    const char* chosen = std::setlocale(LC_ALL, "de_DE.UTF-8") ? "de_DE.UTF-8" : nullptr;
+    ::unsetenv("LOCPATH");
+    return chosen;
+}
+
+TEST_F(UserDefaultTest, NumbersDoNotFollowTheProcessLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    test::TemporaryFolder locales;
+    const char* chosen = useCommaLocale(locales);
+    if (!chosen) {
+        GTEST_SKIP() << "no locale with a decimal comma can be had";
+    }
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 2.5);
+    EXPECT_STREQ(printed, "2,5") << "the locale is in force";
+
     UserDefault& store = UserDefault::shared();
     store.setFloatForKey("VERSION_EPISODE07", 2.5f);
     store.setDoubleForKey("MessageLastReadDate", 0.125);
     store.setStringForKey("Version", "3.75");
-    ASSERT_TRUE(store.flush());
+    const bool flushed = store.flush();
     const std::string text = folder.read("settings.plist");
     UserDefault& again = restart();
     const float version = again.getFloatForKey("VERSION_EPISODE07");
     const double date = again.getDoubleForKey("MessageLastReadDate");
     const float fromText = again.getFloatForKey("Version");
+    const std::string asText = again.getStringForKey("VERSION_EPISODE07");
     std::setlocale(LC_ALL, before.c_str());
 
+    EXPECT_TRUE(flushed);
     EXPECT_NE(text.find("<real>2.5</real>"), std::string::npos) << text;
     EXPECT_EQ(version, 2.5f);
     EXPECT_EQ(date, 0.125);
     EXPECT_EQ(fromText, 3.75f);
-    if (!chosen) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
+    EXPECT_EQ(asText, "2.5");
 }
 
 }  // namespace
