@@ -3,15 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
 
 namespace mokt {
 namespace {
-
-// The tileset image to draw with. Textures are loaded by the render module; until it is
-// wired in here a layer computes its quads but has no texture to draw them with.
-const Texture* tilesetTexture(const TMXTileset&) { return nullptr; }
 
 float contentScale() {
     const float scale = Director::shared().contentScaleFactor();
@@ -19,6 +14,11 @@ float contentScale() {
 }
 
 }  // namespace
+
+// The tileset image to draw with, from the render module's texture cache, with its size in
+// pixels. Until the cache is wired in here, a layer computes its quads but has no texture to
+// draw them with.
+TMXLayer::TilesetImage TMXLayer::loadImage(const TMXTileset&) { return {}; }
 
 bool TMXLayer::setUpNode(std::shared_ptr<const TMXMapInfo> map, size_t layerIndex) {
     if (!map || layerIndex >= map->layers.size()) {
@@ -83,7 +83,7 @@ Point TMXLayer::positionAt(Point tileCoordinate) const {
     return {pixels.x / scale, pixels.y / scale};
 }
 
-std::optional<Quad> TMXLayer::quadForTileAt(Point tileCoordinate) const {
+std::optional<Quad> TMXLayer::quadForTileAt(Point tileCoordinate, Size imagePixels) const {
     const int64_t index = indexOf(tileCoordinate);
     if (index < 0 || (tiles_[size_t(index)] & kTMXGidMask) == 0) {
         return std::nullopt;
@@ -100,7 +100,7 @@ std::optional<Quad> TMXLayer::quadForTileAt(Point tileCoordinate) const {
                          Point{tileset->tileOffset.x / scale, -tileset->tileOffset.y / scale};
     const Size size = tileset->tileSize / scale;
     const Rect rect = tileset->rectForGid(tile);
-    const Size image = tileset->imageSize;
+    const Size image = imagePixels.width > 0 ? imagePixels : tileset->imageSize;
     const float u0 = image.width > 0 ? rect.origin.x / image.width : 0;
     const float u1 = image.width > 0 ? (rect.origin.x + rect.size.width) / image.width : 1;
     const float v0 = image.height > 0 ? rect.origin.y / image.height : 0;
@@ -131,22 +131,32 @@ std::optional<Quad> TMXLayer::quadForTileAt(Point tileCoordinate) const {
 }
 
 void TMXLayer::draw(Renderer& renderer, const Transform& nodeToWorld) {
-    const uint8_t alpha = displayedOpacity();
+    // Once, on the first frame that draws the layer, so that a map can be made without GL and
+    // a missing image is reported once and not every frame.
+    if (images_.empty()) {
+        for (const TMXTileset& tileset : map_->tilesets) {
+            images_.push_back(tileset.imagePath.empty() ? TilesetImage{} : loadImage(tileset));
+        }
+    }
+    const unsigned alpha = displayedOpacity();
     const Color3B color = displayedColor();
     const auto premultiplied = [alpha](uint8_t channel) {
-        return uint8_t(unsigned(channel) * alpha / 255);
+        return uint8_t((channel * alpha + 127) / 255);
     };
-    // Back to front: rows from the top, which on an isometric map also draws the farther
-    // tiles first.
+    // Rows from the top, which on an isometric map also draws the farther tiles first.
     for (int row = 0; row < height_; ++row) {
         for (int column = 0; column < width_; ++column) {
             const Point coordinate{float(column), float(row)};
-            std::optional<Quad> quad = quadForTileAt(coordinate);
-            if (!quad) {
+            const TMXTileset* tileset = map_->tilesetForGid(tileGIDAt(coordinate));
+            if (!tileset) {
                 continue;
             }
-            const Texture* texture = tilesetTexture(*map_->tilesetForGid(tileGIDAt(coordinate)));
-            if (!texture) {
+            const TilesetImage& image = images_[size_t(tileset - map_->tilesets.data())];
+            if (!image.texture) {
+                continue;
+            }
+            std::optional<Quad> quad = quadForTileAt(coordinate, image.pixels);
+            if (!quad) {
                 continue;
             }
             for (QuadVertex* vertex :
@@ -157,9 +167,9 @@ void TMXLayer::draw(Renderer& renderer, const Transform& nodeToWorld) {
                 vertex->r = premultiplied(color.r);
                 vertex->g = premultiplied(color.g);
                 vertex->b = premultiplied(color.b);
-                vertex->a = alpha;
+                vertex->a = uint8_t(alpha);
             }
-            renderer.drawQuad(texture, *quad, BlendFunc::alphaPremultiplied());
+            renderer.drawQuad(image.texture, *quad, BlendFunc::alphaPremultiplied());
         }
     }
 }

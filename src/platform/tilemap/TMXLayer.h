@@ -14,6 +14,8 @@
 
 namespace mokt {
 
+class Texture;
+
 class TMXLayer : public Creatable<TMXLayer, Node> {
 public:
     using Creatable::setUpNode;
@@ -41,13 +43,21 @@ public:
     Point positionAt(Point tileCoordinate) const;
 
     // The quad of the tile in the layer's points, white and opaque, with texture coordinates
-    // in the tileset image (v downward, as images are stored from the top row). Nothing for an
-    // empty cell or one outside the layer.
-    std::optional<Quad> quadForTileAt(Point tileCoordinate) const;
+    // in the tileset image (v downward, as images are stored from the top row) of the given
+    // size in pixels, or of the size the file gives. Nothing for an empty cell or one outside
+    // the layer.
+    std::optional<Quad> quadForTileAt(Point tileCoordinate, Size imagePixels = {}) const;
 
     void draw(Renderer& renderer, const Transform& nodeToWorld) override;
 
 private:
+    struct TilesetImage {
+        Ref<Object> owner;  // keeps the texture
+        const Texture* texture = nullptr;
+        Size pixels;
+    };
+    static TilesetImage loadImage(const TMXTileset& tileset);
+
     // The cell index, or -1 outside the layer.
     int64_t indexOf(Point tileCoordinate) const;
 
@@ -57,6 +67,7 @@ private:
     int height_ = 0;
     std::vector<uint32_t> tiles_;
     Value properties_;
+    std::vector<TilesetImage> images_;  // by tileset; loaded when first drawn
 };
 
 }  // namespace mokt
