@@ -1,6 +1,7 @@
 // Finding files through the search paths, bounded reads, and writes that are whole or absent.
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -99,6 +100,27 @@ TEST_F(FileUtilsTest, AFailedWriteLeavesTheOldFileAndIsReported) {
     EXPECT_FALSE(folder.exists("store.plist.tmp"));
     EXPECT_FALSE(folder.exists("folder.plist.tmp"));
     EXPECT_EQ(log.lines.size(), 3u);
+}
+
+// A real full disk: a tiny memory file system, where this machine lets the test mount one.
+TEST_F(FileUtilsTest, AFullDiskLeavesTheOldFile) {
+    const std::string disk = folder / "disk";
+    std::filesystem::create_directory(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k") != 0) {
+        GTEST_SKIP() << "no file system can be mounted here";
+    }
+    const std::string store = disk + "/store.plist";
+    const bool small = files.writeFileAtomically(store, "old");
+    const bool large = files.writeFileAtomically(store, std::string(100000, 'n'));
+    const std::string left = folder.read("disk/store.plist");
+    const bool temporaryLeft = folder.exists("disk/store.plist.tmp");
+    ::umount2(disk.c_str(), MNT_DETACH);
+
+    EXPECT_TRUE(small);
+    EXPECT_FALSE(large);
+    EXPECT_EQ(left, "old");
+    EXPECT_FALSE(temporaryLeft);
+    EXPECT_EQ(log.count("cannot write " + store + " (write): No space left on device"), 1u);
 }
 
 }  // namespace
