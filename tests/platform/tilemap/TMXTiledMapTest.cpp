@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "../files/LogRecorder.h"
@@ -14,11 +15,17 @@
 namespace mokt {
 namespace {
 
+// The fixtures: where the test command says, else from the checkout or the build folder.
 std::string dataFile(const std::string& name) {
-    const char* data = std::getenv("MOKT_TEST_DATA");
-    const std::string here = __FILE__;
-    const std::string folder =
-        data ? std::string(data) + "/" : here.substr(0, here.rfind("/platform/")) + "/data/";
+    std::string folder;
+    if (const char* data = std::getenv("MOKT_TEST_DATA")) {
+        folder = std::string(data) + "/";
+    } else if (std::filesystem::is_directory("tests/data")) {
+        folder = "tests/data/";
+    } else {
+        const std::string here = __FILE__;
+        folder = here.substr(0, here.rfind("/platform/")) + "/data/";
+    }
     return folder + "tilemap/" + name;
 }
 
@@ -97,7 +104,9 @@ TEST_F(TMXTiledMapTest, ReadsLayersTilesAndTheirProperties) {
 }
 
 TEST_F(TMXTiledMapTest, TilesCanBeRemovedAndSetWithinTheLayerAndTheTilesets) {
-    TMXLayer* coins = load("orthogonal.tmx")->layerNamed("Coins");
+    TMXTiledMap* map = load("orthogonal.tmx");
+    ASSERT_TRUE(map);
+    TMXLayer* coins = map->layerNamed("Coins");
     coins->removeTileAt({1, 0});
     EXPECT_EQ(coins->tileGIDAt({1, 0}), 0u);
     EXPECT_FALSE(coins->quadForTileAt({1, 0}));
