@@ -1,9 +1,10 @@
 #include "platform/tilemap/TMXMapInfo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
+#include <optional>
 #include <pugixml.hpp>
 
 #include "platform/core/Log.h"
@@ -22,13 +23,6 @@ const Value& nullValue() {
     return null;
 }
 
-// Raised by the readers below and caught once, in parse(): the reason for refusing the map.
-struct Refusal {
-    std::string reason;
-};
-
-[[noreturn]] void refuse(std::string reason) { throw Refusal{std::move(reason)}; }
-
 std::string describe(const pugi::xml_node& node) {
     const char* name = node.attribute("name").value();
     return std::string(node.name()) + (*name ? std::string(" \"") + name + "\"" : "");
@@ -42,42 +36,6 @@ std::string_view trimmed(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-// A number attribute, read without the process locale; `fallback` when it is absent.
-double number(const pugi::xml_node& node, const char* name, double fallback) {
-    const pugi::xml_attribute attribute = node.attribute(name);
-    if (!attribute) {
-        return fallback;
-    }
-    std::string_view text = trimmed(attribute.value());
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-        !std::isfinite(value)) {
-        refuse(describe(node) + ": bad " + name + " \"" + attribute.value() + "\"");
-    }
-    return value;
-}
-
-// A whole number within [low, high]; absent reads as `fallback` when one is given.
-int64_t whole(const pugi::xml_node& node, const char* name, int64_t low, int64_t high,
-              std::optional<int64_t> fallback = std::nullopt) {
-    if (!node.attribute(name)) {
-        if (!fallback) {
-            refuse(describe(node) + ": no " + name);
-        }
-        return *fallback;
-    }
-    const double value = number(node, name, 0);
-    if (value != std::floor(value) || value < double(low) || value > double(high)) {
-        refuse(describe(node) + ": " + name + " " + node.attribute(name).value() +
-               " is out of range");
-    }
-    return int64_t(value);
 }
 
 // Properties as strings, whatever type the editor gave them, as the games compare them.
@@ -100,34 +58,100 @@ std::string besides(const std::string& directory, const std::string& file) {
     return !file.empty() && file.front() == '/' ? file : directory + file;
 }
 
+// Whole numbers as integers, so that they read as the text "12" and not "12.0".
+Value numberValue(double value) {
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        return Value(int64_t(value));
+    }
+    return Value(value);
+}
+
+// Reads the map step by step. The first failure is the reason for refusing the map; every
+// reader stops at it, and one that fails hands back a harmless value (the low end of its
+// range), so nothing is ever sized by a number that was refused.
 class Parser {
 public:
     Parser(const std::string& directory, float contentScale)
         : directory_(directory), scale_(contentScale > 0 ? contentScale : 1) {}
 
+    const std::string& reason() const { return reason_; }
+
     std::unique_ptr<TMXMapInfo> run(std::string_view xml) {
         pugi::xml_document document;
         const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
         if (!parsed) {
-            refuse(std::string("not XML: ") + parsed.description() + " at byte " +
-                   std::to_string(parsed.offset));
+            fail(std::string("not XML: ") + parsed.description() + " at byte " +
+                 std::to_string(parsed.offset));
+            return nullptr;
         }
         const pugi::xml_node root = document.child("map");
         if (!root) {
-            refuse("no <map>");
+            fail("no <map>");
+            return nullptr;
         }
         readMap(root);
-        for (const pugi::xml_node child : root.children()) {
-            if (std::string_view(child.name()) == "tileset") {
-                readTileset(child);
+        for (const pugi::xml_node child : root.children("tileset")) {
+            if (failed()) {
+                break;
             }
+            readTileset(child);
         }
-        checkTilesets();
-        readLayers(root, 0);
-        return std::move(map_);
+        if (!failed()) {
+            checkTilesets();
+        }
+        if (!failed()) {
+            readLayers(root, 0);
+        }
+        return failed() ? nullptr : std::move(map_);
     }
 
 private:
+    bool failed() const { return !reason_.empty(); }
+    void fail(std::string reason) {
+        if (reason_.empty()) {
+            reason_ = std::move(reason);
+        }
+    }
+
+    // A number attribute, read without the process locale; `fallback` when it is absent.
+    double number(const pugi::xml_node& node, const char* name, double fallback) {
+        const pugi::xml_attribute attribute = node.attribute(name);
+        if (!attribute) {
+            return fallback;
+        }
+        std::string_view text = trimmed(attribute.value());
+        if (!text.empty() && text.front() == '+') {
+            text.remove_prefix(1);
+        }
+        double value = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+            !std::isfinite(value)) {
+            fail(describe(node) + ": bad " + name + " \"" + attribute.value() + "\"");
+            return fallback;
+        }
+        return value;
+    }
+
+    // A whole number within [low, high]; absent reads as `fallback` when one is given.
+    int64_t whole(const pugi::xml_node& node, const char* name, int64_t low, int64_t high,
+                  std::optional<int64_t> fallback = std::nullopt) {
+        if (!node.attribute(name)) {
+            if (!fallback) {
+                fail(describe(node) + ": no " + name);
+                return low;
+            }
+            return *fallback;
+        }
+        const double value = number(node, name, double(low));
+        if (value != std::floor(value) || value < double(low) || value > double(high)) {
+            fail(describe(node) + ": " + name + " " + node.attribute(name).value() +
+                 " is out of range");
+            return low;
+        }
+        return int64_t(value);
+    }
+
     void readMap(const pugi::xml_node& root) {
         const std::string_view orientation = root.attribute("orientation").value();
         if (orientation == "orthogonal") {
@@ -135,16 +159,18 @@ private:
         } else if (orientation == "isometric") {
             map_->orientation = TMXOrientation::Isometric;
         } else {
-            refuse("unsupported orientation \"" + std::string(orientation) + "\"");
+            fail("unsupported orientation \"" + std::string(orientation) + "\"");
+            return;
         }
         if (root.attribute("infinite").as_int() != 0) {
-            refuse("infinite maps are not supported");
+            fail("infinite maps are not supported");
+            return;
         }
         map_->width = int(whole(root, "width", 1, kTMXMaxSide));
         map_->height = int(whole(root, "height", 1, kTMXMaxSide));
         if (int64_t(map_->width) * map_->height > kTMXMaxTilesPerLayer) {
-            refuse("map of " + std::to_string(map_->width) + " x " + std::to_string(map_->height) +
-                   " tiles is too large");
+            fail("map of " + std::to_string(map_->width) + " x " + std::to_string(map_->height) +
+                 " tiles is too large");
         }
         map_->tileSize = {float(whole(root, "tilewidth", 1, kTMXMaxTileSide)),
                           float(whole(root, "tileheight", 1, kTMXMaxTileSide))};
@@ -162,16 +188,19 @@ private:
             const std::optional<std::string> text =
                 FileUtils::shared().readFile(path, kMaxTilesetFileSize);
             if (!text) {
-                refuse("tileset file " + std::string(source.value()) + " cannot be read");
+                fail("tileset file " + std::string(source.value()) + " cannot be read");
+                return;
             }
             const pugi::xml_parse_result parsed = external.load_buffer(text->data(), text->size());
             node = external.child("tileset");
             if (!parsed || !node) {
-                refuse("tileset file " + std::string(source.value()) + " is no tileset" +
-                       (parsed ? "" : std::string(": ") + parsed.description()));
+                fail("tileset file " + std::string(source.value()) + " is no tileset" +
+                     (parsed ? "" : std::string(": ") + parsed.description()));
+                return;
             }
             if (node.attribute("source")) {
-                refuse("tileset file " + std::string(source.value()) + " names another file");
+                fail("tileset file " + std::string(source.value()) + " names another file");
+                return;
             }
             directory = directoryOf(path);
         }
@@ -197,21 +226,29 @@ private:
             columns = across(tileset.imageSize.width, tileset.tileSize.width);
         }
         int64_t count = whole(node, "tilecount", 0, 1 << 24, -1);
+        if (failed()) {
+            return;
+        }
         if (count < 0 && tileset.imageSize.width > 0 && tileset.imageSize.height > 0) {
             count = int64_t(std::max(columns, 0)) *
                     std::max(across(tileset.imageSize.height, tileset.tileSize.height), 0);
         }
         if (count <= 0) {
-            refuse("tileset \"" + tileset.name + "\" has no tiles");
+            fail("tileset \"" + tileset.name + "\" has no tiles");
+            return;
         }
         if (uint64_t(tileset.firstGid) + uint64_t(count) - 1 > kTMXGidMask) {
-            refuse("tileset \"" + tileset.name + "\" reaches beyond the largest GID");
+            fail("tileset \"" + tileset.name + "\" reaches beyond the largest GID");
+            return;
         }
         tileset.tileCount = uint32_t(count);
         tileset.columns = columns > 0 ? columns : int(count);
         for (const pugi::xml_node tile : node.children("tile")) {
             const uint32_t id = uint32_t(whole(tile, "id", 0, count - 1));
             Value properties = readProperties(tile);
+            if (failed()) {
+                return;
+            }
             if (properties.size() > 0) {
                 map_->tileProperties[tileset.firstGid + id] = std::move(properties);
             }
@@ -225,17 +262,22 @@ private:
                          [](const auto& a, const auto& b) { return a.firstGid < b.firstGid; });
         for (size_t i = 1; i < tilesets.size(); ++i) {
             if (tilesets[i].firstGid <= tilesets[i - 1].lastGid()) {
-                refuse("tilesets \"" + tilesets[i - 1].name + "\" and \"" + tilesets[i].name +
-                       "\" share GIDs");
+                fail("tilesets \"" + tilesets[i - 1].name + "\" and \"" + tilesets[i].name +
+                     "\" share GIDs");
+                return;
             }
         }
     }
 
     void readLayers(const pugi::xml_node& parent, int depth) {
         if (depth > kMaxGroupDepth) {
-            refuse("layer groups nested too deeply");
+            fail("layer groups nested too deeply");
+            return;
         }
         for (const pugi::xml_node child : parent.children()) {
+            if (failed()) {
+                return;
+            }
             const std::string_view name = child.name();
             if (name == "layer") {
                 readTileLayer(child);
@@ -252,15 +294,20 @@ private:
         layer.name = node.attribute("name").value();
         layer.width = int(whole(node, "width", 1, kTMXMaxSide, map_->width));
         layer.height = int(whole(node, "height", 1, kTMXMaxSide, map_->height));
+        if (failed()) {
+            return;
+        }
         if (layer.width != map_->width || layer.height != map_->height) {
-            refuse(describe(node) + " is " + std::to_string(layer.width) + " x " +
-                   std::to_string(layer.height) + " tiles, the map " + std::to_string(map_->width) +
-                   " x " + std::to_string(map_->height));
+            fail(describe(node) + " is " + std::to_string(layer.width) + " x " +
+                 std::to_string(layer.height) + " tiles, the map " + std::to_string(map_->width) +
+                 " x " + std::to_string(map_->height));
+            return;
         }
         const size_t count = size_t(layer.width) * size_t(layer.height);
         tilesSoFar_ += int64_t(count);
         if (tilesSoFar_ > kTMXMaxTilesPerMap) {
-            refuse("too many layers");
+            fail("too many layers");
+            return;
         }
         layer.visible = whole(node, "visible", 0, 1, 1) != 0;
         layer.opacity =
@@ -270,10 +317,12 @@ private:
 
         const pugi::xml_node data = node.child("data");
         if (!data) {
-            refuse(describe(node) + ": no data");
+            fail(describe(node) + ": no data");
+            return;
         }
         if (data.child("chunk")) {
-            refuse(describe(node) + ": infinite maps are not supported");
+            fail(describe(node) + ": infinite maps are not supported");
+            return;
         }
         const std::string_view encoding = data.attribute("encoding").value();
         std::string why;
@@ -290,20 +339,24 @@ private:
             why = "unsupported encoding \"" + std::string(encoding) + "\"";
         }
         if (!decoded) {
-            refuse(describe(node) + ": " + why);
+            fail(describe(node) + ": " + why);
+            return;
         }
         for (size_t i = 0; i < count; ++i) {
             if (!map_->isValidGid(layer.tiles[i])) {
-                refuse(describe(node) + ": GID " + std::to_string(layer.tiles[i] & kTMXGidMask) +
-                       " at (" + std::to_string(i % size_t(layer.width)) + ", " +
-                       std::to_string(i / size_t(layer.width)) + ") is in no tileset");
+                fail(describe(node) + ": GID " + std::to_string(layer.tiles[i] & kTMXGidMask) +
+                     " at (" + std::to_string(i % size_t(layer.width)) + ", " +
+                     std::to_string(i / size_t(layer.width)) + ") is in no tileset");
+                return;
             }
         }
-        map_->layers.push_back(std::move(layer));
+        if (!failed()) {
+            map_->layers.push_back(std::move(layer));
+        }
     }
 
-    static bool readTileElements(const pugi::xml_node& data, size_t count,
-                                 std::vector<uint32_t>& tiles, std::string& reason) {
+    bool readTileElements(const pugi::xml_node& data, size_t count, std::vector<uint32_t>& tiles,
+                          std::string& reason) {
         tiles.clear();
         for (const pugi::xml_node tile : data.children("tile")) {
             if (tiles.size() == count) {
@@ -317,7 +370,7 @@ private:
                      std::to_string(count);
             return false;
         }
-        return true;
+        return !failed();
     }
 
     void readObjectGroup(const pugi::xml_node& node) {
@@ -332,13 +385,16 @@ private:
             object.type = element.attribute(element.attribute("type") ? "type" : "class").value();
             object.gid = uint32_t(whole(element, "gid", 0, UINT32_MAX, 0));
             if (!map_->isValidGid(object.gid)) {
-                refuse(describe(element) + ": GID " + std::to_string(object.gid & kTMXGidMask) +
-                       " is in no tileset");
+                fail(describe(element) + ": GID " + std::to_string(object.gid & kTMXGidMask) +
+                     " is in no tileset");
             }
             const double x = number(element, "x", 0) + group.offset.x;
             const double y = number(element, "y", 0) + group.offset.y;
             const double width = number(element, "width", 0);
             const double height = number(element, "height", 0);
+            if (failed()) {
+                return;
+            }
             // The file measures y downward to the object's top edge; a tile object's y is its
             // bottom edge already.
             const double bottom = object.gid ? mapHeight - y : mapHeight - y - height;
@@ -358,21 +414,16 @@ private:
             object.properties = std::move(properties);
             group.objects.push_back(std::move(object));
         }
-        map_->objectGroups.push_back(std::move(group));
-    }
-
-    // Whole numbers as integers, so that they read as the text "12" and not "12.0".
-    static Value numberValue(double value) {
-        if (value == std::floor(value) && std::fabs(value) < 1e15) {
-            return Value(int64_t(value));
+        if (!failed()) {
+            map_->objectGroups.push_back(std::move(group));
         }
-        return Value(value);
     }
 
     std::unique_ptr<TMXMapInfo> map_ = std::make_unique<TMXMapInfo>();
     std::string directory_;
     float scale_;
     int64_t tilesSoFar_ = 0;
+    std::string reason_;
 };
 
 }  // namespace
@@ -415,14 +466,12 @@ const Value& TMXMapInfo::propertiesForGid(uint32_t gid) const {
 
 std::unique_ptr<TMXMapInfo> TMXMapInfo::parse(std::string_view xml, const std::string& directory,
                                               float contentScale, std::string* reason) {
-    try {
-        return Parser(directory, contentScale).run(xml);
-    } catch (const Refusal& refusal) {
-        if (reason) {
-            *reason = refusal.reason;
-        }
-        return nullptr;
+    Parser parser(directory, contentScale);
+    std::unique_ptr<TMXMapInfo> map = parser.run(xml);
+    if (!map && reason) {
+        *reason = parser.reason();
     }
+    return map;
 }
 
 std::unique_ptr<TMXMapInfo> TMXMapInfo::parseFile(const std::string& file) {
