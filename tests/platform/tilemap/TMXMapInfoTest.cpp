@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "../files/LogRecorder.h"
@@ -237,6 +240,38 @@ TEST(TMXMapInfoTest, ExternalTilesetsAreReadBesideTheMapAndMustBeTilesets) {
     EXPECT_NE(log.lines[0].find("tile map " + (folder / "maps/cut.tmx") + ": not XML"),
               std::string::npos)
         << log.lines[0];
+}
+
+// Every cut of a good map and every byte of it changed: a map or a reason, never a crash.
+TEST(TMXMapInfoTest, EveryCutAndEveryChangedByteIsSurvived) {
+    const char* data = std::getenv("MOKT_TEST_DATA");
+    const std::string folder = std::string(data ? data : "tests/data") + "/tilemap/";
+    std::ifstream in(folder + "orthogonal.tmx", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(text.size(), 1000u);
+    ASSERT_TRUE(TMXMapInfo::parse(text, folder, 1, nullptr));
+
+    // Up to the last '>' of the closing tag.
+    const size_t whole = text.rfind('>') + 1;
+    size_t refused = 0;
+    for (size_t length = 0; length < whole; ++length) {
+        std::string reason;
+        if (!TMXMapInfo::parse(std::string_view(text).substr(0, length), folder, 1, &reason)) {
+            EXPECT_FALSE(reason.empty()) << length;
+            ++refused;
+        }
+    }
+    EXPECT_EQ(refused, whole) << "a cut map is never whole";
+    for (size_t i = 0; i < text.size(); ++i) {
+        for (const char replacement : {'\0', '9', '"', '<', '\xff'}) {
+            std::string changed = text;
+            changed[i] = replacement;
+            std::string reason;
+            if (!TMXMapInfo::parse(changed, folder, 1, &reason)) {
+                EXPECT_FALSE(reason.empty()) << i;
+            }
+        }
+    }
 }
 
 }  // namespace
