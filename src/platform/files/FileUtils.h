@@ -13,6 +13,7 @@ class FileUtils {
 public:
     static FileUtils& shared();
 
+    // At first one path, "": the package root itself.
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
     // Paths end with a slash once installed; a relative path is taken from the package root.
     void setSearchPaths(std::vector<std::string> paths);
@@ -48,7 +49,9 @@ private:
     std::string resolve(const std::string& searchPath) const;
 
     std::string packageRoot_;
-    std::vector<std::string> searchPaths_;
+    // The package root alone until the paths are set, so that a list built from the current
+    // paths starts with it.
+    std::vector<std::string> searchPaths_{""};
     std::string writablePath_;
 };
 

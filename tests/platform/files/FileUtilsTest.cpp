@@ -46,6 +46,21 @@ TEST_F(FileUtilsTest, TheFirstSearchPathThatHoldsTheFileWins) {
     EXPECT_EQ(files.fullPathFor(""), "");
 }
 
+// The launch appends its paths to the current ones; the package root must stay first.
+TEST_F(FileUtilsTest, TheSearchPathsStartWithThePackageRoot) {
+    folder.write("package/Menus/MenusWords_en.plist", "words");
+    folder.write("data/assets/Downloaded.plist", "downloaded");
+    FileUtils fresh;
+    fresh.setPackageRoot(folder / "package");
+    EXPECT_EQ(fresh.searchPaths(), std::vector<std::string>{""});
+    std::vector<std::string> paths = fresh.searchPaths();
+    paths.push_back(folder / "data/assets");
+    fresh.setSearchPaths(paths);
+    EXPECT_EQ(fresh.fullPathFor("Menus/MenusWords_en.plist"),
+              folder / "package/Menus/MenusWords_en.plist");
+    EXPECT_EQ(fresh.fullPathFor("Downloaded.plist"), folder / "data/assets/Downloaded.plist");
+}
+
 TEST_F(FileUtilsTest, ReadsWholeFilesAndRefusesOnesAboveTheLimit) {
     folder.write("small.txt", std::string(100, 'x'));
     EXPECT_EQ(files.readFile(folder / "small.txt"), std::string(100, 'x'));
