@@ -20,7 +20,9 @@ std::string withSlash(std::string path) {
     return path;
 }
 
-bool writeAll(int fd, const std::string& contents) {
+// False with the reason in `error` when not every byte reached the file; a write that makes no
+// progress (a full disk reports it so on some file systems) counts as a failure.
+bool writeAll(int fd, const std::string& contents, int& error) {
     size_t written = 0;
     while (written < contents.size()) {
         const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
@@ -28,6 +30,11 @@ bool writeAll(int fd, const std::string& contents) {
             if (errno == EINTR) {
                 continue;
             }
+            error = errno;
+            return false;
+        }
+        if (n == 0) {
+            error = ENOSPC;
             return false;
         }
         written += size_t(n);
@@ -92,17 +99,17 @@ bool FileUtils::isDirectory(const std::string& path) const {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::optional<std::string> FileUtils::readFile(const std::string& path) const {
-    FILE* file = std::fopen(path.c_str(), "rb");
+std::optional<std::string> FileUtils::readFile(const std::string& path, uint64_t maxSize) const {
+    FILE* file = std::fopen(path.c_str(), "rbe");
     if (!file) {
         return std::nullopt;
     }
     std::string contents;
     struct stat info;
     if (::fstat(fileno(file), &info) == 0) {
-        if (uint64_t(info.st_size) > kMaxFileSize) {
+        if (uint64_t(info.st_size) > maxSize) {
             log("error: %s: larger than %llu bytes", path.c_str(),
-                static_cast<unsigned long long>(kMaxFileSize));
+                static_cast<unsigned long long>(maxSize));
             std::fclose(file);
             return std::nullopt;
         }
@@ -111,7 +118,10 @@ std::optional<std::string> FileUtils::readFile(const std::string& path) const {
     char buffer[65536];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        if (contents.size() + n > kMaxFileSize) {
+        if (contents.size() + n > maxSize) {
+            // A file that grows while it is read, or a device with no size.
+            log("error: %s: larger than %llu bytes", path.c_str(),
+                static_cast<unsigned long long>(maxSize));
             std::fclose(file);
             return std::nullopt;
         }
@@ -126,24 +136,39 @@ std::optional<std::string> FileUtils::readFile(const std::string& path) const {
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& contents) const {
+    // The target is only ever replaced by a rename of a file that is whole and synced; every
+    // failure before the rename leaves it as it was and takes the temporary file away.
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         log("error: cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        log("error: cannot write %s: %s", path.c_str(),
-            std::strerror(written && closed ? errno : savedErrno));
+    const char* failedStep = nullptr;
+    int error = 0;
+    if (!writeAll(fd, contents, error)) {
+        failedStep = "write";
+    } else if (::fsync(fd) != 0) {
+        failedStep = "sync";
+        error = errno;
+    }
+    if (::close(fd) != 0 && !failedStep) {
+        failedStep = "close";
+        error = errno;
+    }
+    if (!failedStep && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        failedStep = "rename";
+        error = errno;
+    }
+    if (failedStep) {
+        log("error: cannot write %s (%s): %s", path.c_str(), failedStep, std::strerror(error));
         ::unlink(temporary.c_str());
         return false;
     }
     // The rename itself lasts only once the folder is synced.
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

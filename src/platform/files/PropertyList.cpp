@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
@@ -102,38 +101,75 @@ bool parseNode(const pugi::xml_node& node, Value& out, int depth, std::string& r
     return true;
 }
 
-void formatNode(pugi::xml_node parent, const Value& value) {
+// Text as XML character data: the markup characters as entities, and every control character
+// but tab and newline as a character reference, so that a carriage return or a lone blank reads
+// back as it was written.
+void appendEscaped(std::string& out, std::string_view text) {
+    for (const char ch : text) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n') {
+                out += "&#" + std::to_string(static_cast<unsigned char>(ch)) + ";";
+            } else {
+                out += ch;
+            }
+        }
+    }
+}
+
+void appendElement(std::string& out, int depth, std::string_view name, std::string_view text) {
+    out.append(size_t(depth), '\t');
+    out += '<';
+    out += name;
+    out += '>';
+    appendEscaped(out, text);
+    out += "</";
+    out += name;
+    out += ">\n";
+}
+
+void formatNode(std::string& out, const Value& value, int depth) {
+    const std::string indent(size_t(depth), '\t');
     switch (value.type()) {
     case Value::Type::Null:
-        parent.append_child("string");
+        out += indent + "<string></string>\n";
         break;
     case Value::Type::Bool:
-        parent.append_child(value.asBool() ? "true" : "false");
+        out += indent + (value.asBool() ? "<true/>\n" : "<false/>\n");
         break;
     case Value::Type::Integer:
-        parent.append_child("integer").text().set(value.asString().c_str());
+        appendElement(out, depth, "integer", value.asString());
         break;
     case Value::Type::Real:
-        parent.append_child("real").text().set(value.asString().c_str());
+        appendElement(out, depth, "real", value.asString());
         break;
     case Value::Type::String:
-        parent.append_child("string").text().set(value.asString().c_str());
+        appendElement(out, depth, "string", value.asString());
         break;
-    case Value::Type::Array: {
-        pugi::xml_node array = parent.append_child("array");
+    case Value::Type::Array:
+        out += indent + "<array>\n";
         for (const Value& item : value.asArray()) {
-            formatNode(array, item);
+            formatNode(out, item, depth + 1);
         }
+        out += indent + "</array>\n";
         break;
-    }
-    case Value::Type::Map: {
-        pugi::xml_node dict = parent.append_child("dict");
+    case Value::Type::Map:
+        out += indent + "<dict>\n";
         for (const auto& [key, item] : value.asMap()) {
-            dict.append_child("key").text().set(key.c_str());
-            formatNode(dict, item);
+            appendElement(out, depth + 1, "key", key);
+            formatNode(out, item, depth + 1);
         }
+        out += indent + "</dict>\n";
         break;
-    }
     }
 }
 
@@ -142,7 +178,9 @@ void formatNode(pugi::xml_node parent, const Value& value) {
 std::optional<Value> parsePropertyList(std::string_view xml, std::string* reason) {
     std::string why;
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
+    // A string of blanks alone is kept; the blanks between elements are skipped below.
+    pugi::xml_parse_result parsed = document.load_buffer(
+        xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     std::optional<Value> result;
     if (!parsed) {
         why = std::string("not XML: ") + parsed.description() + " at byte " +
@@ -170,16 +208,10 @@ std::optional<Value> parsePropertyList(std::string_view xml, std::string* reason
 }
 
 std::string formatPropertyList(const Value& value) {
-    pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    pugi::xml_node plist = document.append_child("plist");
-    plist.append_attribute("version") = "1.0";
-    formatNode(plist, value);
-    std::ostringstream out;
-    document.save(out, "\t", pugi::format_default | pugi::format_no_declaration);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + out.str();
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
+    formatNode(out, value, 0);
+    out += "</plist>\n";
+    return out;
 }
 
 Value readPropertyList(const std::string& file) {

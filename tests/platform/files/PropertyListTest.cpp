@@ -24,6 +24,30 @@ TEST(PropertyListTest, ReadsNestedValuesAndWritesThemBack) {
     EXPECT_EQ(parsePropertyList(formatPropertyList(*value)), value);
 }
 
+TEST(PropertyListTest, WrittenTextReadsBackAsItWas) {
+    const char* texts[] = {
+        "",
+        "   ",
+        "\t",
+        "a\rb",
+        "a\r\nb",
+        "line\nline",
+        "<tag> & </tag> ]]>",
+        "\"quoted\" 'single'",
+        "\x01\x1f",
+        "\xd8\xa7\xd9\x84\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a\xd8\xa9",
+    };
+    for (const char* text : texts) {
+        const Value value(ValueMap{{text, Value(text)}, {"list", Value(ValueArray{Value(text)})}});
+        const std::string xml = formatPropertyList(value);
+        std::string reason;
+        EXPECT_EQ(parsePropertyList(xml, &reason), value) << xml << reason;
+    }
+    const Value numbers(ValueArray{Value(int64_t(-9007199254740993)), Value(0.1), Value(1e300),
+                                   Value(-0.0), Value(true), Value(false)});
+    EXPECT_EQ(parsePropertyList(formatPropertyList(numbers)), numbers);
+}
+
 TEST(PropertyListTest, DamagedTextGivesNothingAndAReason) {
     const struct {
         const char* text;
