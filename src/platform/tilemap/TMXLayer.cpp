@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
 
 namespace mokt {
@@ -15,10 +16,15 @@ float contentScale() {
 
 }  // namespace
 
-// The tileset image to draw with, from the render module's texture cache, with its size in
-// pixels. Until the cache is wired in here, a layer computes its quads but has no texture to
-// draw them with.
-TMXLayer::TilesetImage TMXLayer::loadImage(const TMXTileset&) { return {}; }
+// The tileset image to draw with, from the texture cache, with its size in pixels; a missing
+// image leaves its tiles undrawn (the cache has logged why).
+TMXLayer::TilesetImage TMXLayer::loadImage(const TMXTileset& tileset) {
+    Texture* texture = TextureCache::shared().addImage(tileset.imagePath);
+    if (!texture) {
+        return {};
+    }
+    return {texture, texture, Size{float(texture->pixelsWide()), float(texture->pixelsHigh())}};
+}
 
 bool TMXLayer::setUpNode(std::shared_ptr<const TMXMapInfo> map, size_t layerIndex) {
     if (!map || layerIndex >= map->layers.size()) {

@@ -95,8 +95,6 @@ Label* TextBubbleLayer::makeLabel(const std::string& text, float widthLimit) {
     if (!label) {
         return nullptr;
     }
-    label->setHorizontalAlignment(TextAlignment::Center);
-    label->setVerticalAlignment(VerticalAlignment::Center);
     label->setColor(kBubbleTextColor);
     if (label->contentSize().width > widthLimit) {
         label->setDimensions({widthLimit, 0});
