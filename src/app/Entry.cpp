@@ -6,9 +6,11 @@
 #include <jni.h>
 
 #include <memory>
+#include <string>
 
 #include "app/GameApplication.h"
 #include "platform/core/Log.h"
+#include "platform/files/FileUtils.h"
 #include "platform/input/Accelerometer.h"
 #include "platform/jni/Jni.h"
 #include "platform/jni/JniLog.h"
@@ -40,6 +42,19 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     mokt::jni::setJavaVM(vm);
     mokt::jni::installHostLog();
     return JNI_VERSION_1_4;
+}
+
+// Where the package is and where the app may write; the host calls it before the first init.
+// The package root is the engine's first search path.
+JNIEXPORT void JNICALL Java_zq_orvanta_engine_EngineRenderer_nativeSetPaths(JNIEnv* env, jclass,
+                                                                            jstring packageRoot,
+                                                                            jstring writablePath) {
+    const std::string root = mokt::jni::toUtf8(env, packageRoot).value_or("");
+    const std::string writable = mokt::jni::toUtf8(env, writablePath).value_or("");
+    mokt::FileUtils& files = mokt::FileUtils::shared();
+    files.setPackageRoot(root);
+    files.setWritablePath(writable);
+    files.setSearchPaths({root});
 }
 
 // The drawing surface was made: the first time, the application starts; later (a new context
