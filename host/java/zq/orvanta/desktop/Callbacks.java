@@ -1,6 +1,8 @@
 package zq.orvanta.desktop;
 
+import java.util.ArrayList;
 import java.util.HashSet;
+import java.util.List;
 import java.util.Set;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
@@ -23,12 +25,29 @@ public final class Callbacks {
         return t;
     });
     private static final Set<String> missing = new HashSet<>();
+    private static final List<Runnable> held = new ArrayList<>();
+    private static boolean holding;
 
     private Callbacks() {}
 
+    /**
+     * Headless, posted calls wait for the frame loop's next drain, so that they reach the library
+     * at the same point of every run.
+     */
+    static synchronized void holdUntilDrained(boolean hold) {
+        holding = hold;
+    }
+
     /** Posts the call; it is traced under its name and arguments when it runs. */
     public static void post(String name, Call call, Object... args) {
-        thread.execute(() -> invoke(name, call, args));
+        Runnable task = () -> invoke(name, call, args);
+        synchronized (Callbacks.class) {
+            if (holding) {
+                held.add(task);
+                return;
+            }
+        }
+        thread.execute(task);
     }
 
     /** Runs the call on the calling thread. */
@@ -49,6 +68,10 @@ public final class Callbacks {
 
     /** Waits until every call posted so far has run. */
     static void drain() {
+        synchronized (Callbacks.class) {
+            held.forEach(thread::execute);
+            held.clear();
+        }
         try {
             thread.submit(() -> {}).get(30, TimeUnit.SECONDS);
         } catch (Exception e) {

@@ -62,6 +62,7 @@ public final class Main {
             return fail("cannot use the data folder " + data + ": " + e.getMessage());
         }
         Trace.setPrinting(options.trace);
+        Callbacks.holdUntilDrained(options.headless);
         EngineRenderer.setLogListener(Trace::libraryLog);
 
         String failure = NativeHost.open(options.width, options.height, options.headless, "Mokt");

@@ -38,43 +38,55 @@ final class Options {
         Options o = new Options();
         for (int i = 0; i < args.length; ++i) {
             String arg = args[i];
-            switch (arg) {
-                case "--help", "-h" -> o.help = true; case "--headless" -> o.headless = true;
-                        case "--trace" -> o.trace = true; case "--size" -> {
-                            String value = value(args, ++i, arg); String[] parts = value.split("x");
-                            try {
-                                o.width = Integer.parseInt(parts[0]);
-                                o.height = Integer.parseInt(parts[1]);
-                            } catch (RuntimeException e) {
-                                throw new Bad(
-                                        "--size wants WxH, for example 1229x768, not " + value);
-                            } if (parts.length != 2 || o.width < 16 || o.height < 16
-                                    || o.width > 8192 || o.height > 8192) {
-                                throw new Bad("--size wants WxH between 16 and 8192, not " + value);
-                            }
-                        } case "--data" -> o.data = Path.of(value(args, ++i, arg));
-                        case "--content" -> o.content = Path.of(value(args, ++i, arg));
-                        case "--script" -> o.script = Path.of(value(args, ++i, arg));
-                        case "--packs"
-                        -> { String value = value(args, ++i, arg); try {
-                            URI uri = URI.create(value);
-                            o.packs = uri.getScheme() == null ? Path.of(value).toUri():
-                    uri;
-            }
-            catch (IllegalArgumentException e) {
-                throw new Bad("--packs wants an address or a folder, not " + value);
+            if (arg.equals("--help") || arg.equals("-h")) {
+                o.help = true;
+            } else if (arg.equals("--headless")) {
+                o.headless = true;
+            } else if (arg.equals("--trace")) {
+                o.trace = true;
+            } else if (arg.equals("--size")) {
+                o.size(value(args, ++i, arg));
+            } else if (arg.equals("--data")) {
+                o.data = Path.of(value(args, ++i, arg));
+            } else if (arg.equals("--content")) {
+                o.content = Path.of(value(args, ++i, arg));
+            } else if (arg.equals("--script")) {
+                o.script = Path.of(value(args, ++i, arg));
+            } else if (arg.equals("--packs")) {
+                o.packs(value(args, ++i, arg));
+            } else {
+                throw new Bad("unknown option " + arg + " (see --help)");
             }
         }
-        default -> throw new Bad("unknown option " + arg + " (see --help)");
+        return o;
     }
-}
-return o;
-}
 
-private static String value(String[] args, int i, String option) throws Bad {
-    if (i >= args.length) {
-        throw new Bad(option + " needs a value (see --help)");
+    private void size(String value) throws Bad {
+        String[] parts = value.split("x");
+        try {
+            width = Integer.parseInt(parts[0]);
+            height = Integer.parseInt(parts[1]);
+        } catch (RuntimeException e) {
+            throw new Bad("--size wants WxH, for example 1229x768, not " + value);
+        }
+        if (parts.length != 2 || width < 16 || height < 16 || width > 8192 || height > 8192) {
+            throw new Bad("--size wants WxH between 16 and 8192, not " + value);
+        }
     }
-    return args[i];
-}
+
+    private void packs(String value) throws Bad {
+        try {
+            URI uri = URI.create(value);
+            packs = uri.getScheme() == null ? Path.of(value).toAbsolutePath().toUri() : uri;
+        } catch (IllegalArgumentException e) {
+            throw new Bad("--packs wants an address or a folder, not " + value);
+        }
+    }
+
+    private static String value(String[] args, int i, String option) throws Bad {
+        if (i >= args.length) {
+            throw new Bad(option + " needs a value (see --help)");
+        }
+        return args[i];
+    }
 }

@@ -22,7 +22,7 @@ final class Push {
         String callback = null;
         String argument = null;
         List<Object> records = new ArrayList<>();
-        PushRecord record = null;
+        PushRecord current = null;
         for (String raw : lines) {
             String line = raw.strip();
             if (line.isEmpty() || line.startsWith("#")) {
@@ -33,11 +33,11 @@ final class Push {
                 callback = words[0];
                 argument = words.length > 1 ? words[1] : null;
             } else if (line.equals("record")) {
-                record = new PushRecord();
-                records.add(record);
-            } else if (record != null && line.contains("=")) {
+                current = new PushRecord();
+                records.add(current);
+            } else if (current != null && line.contains("=")) {
                 int eq = line.indexOf('=');
-                record.put(line.substring(0, eq).strip(), value(line.substring(eq + 1).strip()));
+                current.put(line.substring(0, eq).strip(), value(line.substring(eq + 1).strip()));
             } else {
                 throw new IOException(file + ": cannot read \"" + line + "\"");
             }
@@ -45,48 +45,46 @@ final class Push {
         if (callback == null) {
             throw new IOException(file + ": names no callback");
         }
-        int count = records.size();
-        switch (callback) {
-            case "delegateMessges"
-                    -> Callbacks.post(
-                            callback, () -> ParseHelper.delegateMessges(count, records), count);
-                    case "delegateQuenMsg"
-                    -> Callbacks.post(
-                            callback, () -> ParseHelper.delegateQuenMsg(count, records), count);
-                    case "delegateMarchentMsg"
-                    -> Callbacks.post(
-                            callback, () -> ParseHelper.delegateMarchentMsg(count, records), count);
-                    case "delegatePackages"
-                    -> Callbacks.post(
-                            callback, () -> ParseHelper.delegatePackages(count, records), count);
-                    case "delegateShouldUpdate"
-                    -> Callbacks.post(callback, ParseHelper::delegateShouldUpdate);
-                    case "delegateResetCache"
-                    -> Callbacks.post(callback, ParseHelper::delegateResetCache);
-                    case "delegateFetchMsgFail"
-                    -> Callbacks.post(callback, ParseHelper::delegateFetchMsgFail);
-                    case "delegateLastReadDate"
-                    -> { float date = argument == null ? 0:
-                Float.parseFloat(argument);
-                Callbacks.post(callback, () -> ParseHelper.delegateLastReadDate(date), date);
-        }
-        default -> throw new IOException(file + ": no push callback " + callback);
+        post(file, callback, argument, records);
     }
-}
 
-private static Object value(String text) {
-    if (text.equals("true") || text.equals("false")) {
-        return Boolean.parseBoolean(text);
+    private static void post(Path file, String callback, String argument, List<Object> records)
+            throws IOException {
+        int count = records.size();
+        if (callback.equals("delegateMessges")) {
+            Callbacks.post(callback, () -> ParseHelper.delegateMessges(count, records), count);
+        } else if (callback.equals("delegateQuenMsg")) {
+            Callbacks.post(callback, () -> ParseHelper.delegateQuenMsg(count, records), count);
+        } else if (callback.equals("delegateMarchentMsg")) {
+            Callbacks.post(callback, () -> ParseHelper.delegateMarchentMsg(count, records), count);
+        } else if (callback.equals("delegatePackages")) {
+            Callbacks.post(callback, () -> ParseHelper.delegatePackages(count, records), count);
+        } else if (callback.equals("delegateShouldUpdate")) {
+            Callbacks.post(callback, ParseHelper::delegateShouldUpdate);
+        } else if (callback.equals("delegateResetCache")) {
+            Callbacks.post(callback, ParseHelper::delegateResetCache);
+        } else if (callback.equals("delegateFetchMsgFail")) {
+            Callbacks.post(callback, ParseHelper::delegateFetchMsgFail);
+        } else if (callback.equals("delegateLastReadDate")) {
+            float date = argument == null ? 0 : Float.parseFloat(argument);
+            Callbacks.post(callback, () -> ParseHelper.delegateLastReadDate(date), date);
+        } else {
+            throw new IOException(file + ": no push callback " + callback);
+        }
     }
-    try {
-        return Integer.parseInt(text);
-    } catch (NumberFormatException ignored) {
-        // not an int
+
+    private static Object value(String text) {
+        if (text.equals("true") || text.equals("false")) {
+            return Boolean.parseBoolean(text);
+        }
+        try {
+            return Integer.parseInt(text);
+        } catch (NumberFormatException notAnInt) {
+            try {
+                return Double.parseDouble(text);
+            } catch (NumberFormatException notANumber) {
+                return text;
+            }
+        }
     }
-    try {
-        return Double.parseDouble(text);
-    } catch (NumberFormatException ignored) {
-        return text;
-    }
-}
 }

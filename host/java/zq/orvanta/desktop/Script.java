@@ -10,7 +10,20 @@ import java.util.Map;
 
 /** The steps of a --script file, one a line, checked before the run starts. */
 final class Script {
-    record Step(int line, String name, String[] args, String text) {
+    /** One step: its line in the file, its name, its numbers and its text (or null). */
+    static final class Step {
+        final int line;
+        final String name;
+        final String[] args;
+        final String text;
+
+        Step(int line, String name, String[] args, String text) {
+            this.line = line;
+            this.name = name;
+            this.args = args;
+            this.text = text;
+        }
+
         double number(int i) {
             return Double.parseDouble(args[i]);
         }

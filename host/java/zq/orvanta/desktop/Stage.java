@@ -21,6 +21,8 @@ final class Stage {
     private static final float DESIGN_WIDTH = 615;
     private static final float DESIGN_HEIGHT = 384;
     private static final double SHAKE_SECONDS = 0.3;
+    private static final float SHAKE_G = 2.5f;
+    private static final float KEY_TILT_G = 0.5f;
 
     private final int width;
     private final int height;
@@ -43,7 +45,7 @@ final class Stage {
     private int next;
     private Script.Step step;
     private double stepStart;
-    private boolean seen;
+    private volatile boolean seen;
     private Predicate<String> watcher;
     private String shotFile;
 
@@ -60,10 +62,10 @@ final class Stage {
         float[] event = new float[3];
         while (!quit) {
             double dt = FRAME;
+            long frameStart = System.nanoTime();
             if (!headless) {
-                long now = System.nanoTime();
-                dt = Math.min(0.25, Math.max(0, (now - last) / 1e9));
-                last = now;
+                dt = Math.min(0.25, Math.max(0, (frameStart - last) / 1e9));
+                last = frameStart;
                 int kind;
                 while ((kind = NativeHost.pollEvent(event)) != 0) {
                     handle(kind, event);
@@ -85,31 +87,33 @@ final class Stage {
             if (headless) {
                 Callbacks.drain();
             }
-            if (background) {
-                pace(last);
-                continue;
+            if (!background) {
+                frame(dt, draw);
             }
-            sendAcceleration();
-            EngineRenderer.nativeFrame((float) dt, draw);
-            ++frames;
-            if (draw && Utils.loaderShown()) {
-                NativeHost.drawSpinner((float) clock);
-            }
-            if (shotFile != null) {
-                writeShot();
-            }
-            if (!headless) {
-                NativeHost.swap();
-            }
-            pace(last);
+            pace(frameStart);
         }
         if (!background) {
             // Closing goes through the background, so that the app keeps what it holds.
             Trace.line("background");
             EngineRenderer.nativePause();
-            Callbacks.drain();
         }
+        Callbacks.drain();
         return exitCode;
+    }
+
+    private void frame(double dt, boolean draw) {
+        sendAcceleration();
+        EngineRenderer.nativeFrame((float) dt, draw);
+        ++frames;
+        if (draw && Utils.loaderShown()) {
+            NativeHost.drawSpinner((float) clock);
+        }
+        if (shotFile != null) {
+            writeShot();
+        }
+        if (!headless) {
+            NativeHost.swap();
+        }
     }
 
     /** Windowed, no faster than 60 frames a second even without a synchronised swap. */
@@ -128,43 +132,74 @@ final class Stage {
     }
 
     private void handle(int kind, float[] e) {
+        // The mouse is finger 0; touch screens' fingers follow.
+        int finger = 1 + (int) e[2];
         switch (kind) {
-            case NativeHost.QUIT -> quit = true;
-            case NativeHost.MINIMISED -> toBackground();
-            case NativeHost.RESTORED -> toForeground();
-            case NativeHost.MOUSE_DOWN -> EngineRenderer.nativeTouchBegan(0, e[0], e[1]);
-            case NativeHost.MOUSE_MOVE -> EngineRenderer.nativeTouchMoved(0, e[0], e[1]);
-            case NativeHost.MOUSE_UP -> EngineRenderer.nativeTouchEnded(0, e[0], e[1]);
-            case NativeHost.FINGER_DOWN ->
-                    EngineRenderer.nativeTouchBegan(1 + (int) e[2], e[0], e[1]);
-            case NativeHost.FINGER_MOVE ->
-                    EngineRenderer.nativeTouchMoved(1 + (int) e[2], e[0], e[1]);
-            case NativeHost.FINGER_UP -> EngineRenderer.nativeTouchEnded(1 + (int) e[2], e[0], e[1]);
-            case NativeHost.KEY_DOWN -> key((int) e[0], true);
-            case NativeHost.KEY_UP -> key((int) e[0], false);
-            default -> {}
+            case NativeHost.QUIT:
+                quit = true;
+                break;
+            case NativeHost.MINIMISED:
+                toBackground();
+                break;
+            case NativeHost.RESTORED:
+                toForeground();
+                break;
+            case NativeHost.MOUSE_DOWN:
+                EngineRenderer.nativeTouchBegan(0, e[0], e[1]);
+                break;
+            case NativeHost.MOUSE_MOVE:
+                EngineRenderer.nativeTouchMoved(0, e[0], e[1]);
+                break;
+            case NativeHost.MOUSE_UP:
+                EngineRenderer.nativeTouchEnded(0, e[0], e[1]);
+                break;
+            case NativeHost.FINGER_DOWN:
+                EngineRenderer.nativeTouchBegan(finger, e[0], e[1]);
+                break;
+            case NativeHost.FINGER_MOVE:
+                EngineRenderer.nativeTouchMoved(finger, e[0], e[1]);
+                break;
+            case NativeHost.FINGER_UP:
+                EngineRenderer.nativeTouchEnded(finger, e[0], e[1]);
+                break;
+            case NativeHost.KEY_DOWN:
+                key((int) e[0], true);
+                break;
+            case NativeHost.KEY_UP:
+                key((int) e[0], false);
+                break;
+            default:
+                break;
         }
     }
 
     private void key(int key, boolean down) {
-        float amount = down ? 0.5f :
-                0;
-                switch (key) {
-            case NativeHost.KEY_LEFT -> tiltX = -amount;
-            case NativeHost.KEY_RIGHT -> tiltX = amount;
-            case NativeHost.KEY_UP_ARROW -> tiltY = amount;
-            case NativeHost.KEY_DOWN_ARROW -> tiltY = -amount;
-            case NativeHost.KEY_SPACE -> {
+        float amount = down ? KEY_TILT_G : 0;
+        switch (key) {
+            case NativeHost.KEY_LEFT:
+                tiltX = -amount;
+                break;
+            case NativeHost.KEY_RIGHT:
+                tiltX = amount;
+                break;
+            case NativeHost.KEY_UP_ARROW:
+                tiltY = amount;
+                break;
+            case NativeHost.KEY_DOWN_ARROW:
+                tiltY = -amount;
+                break;
+            case NativeHost.KEY_SPACE:
                 if (down) {
                     shakeUntil = clock + SHAKE_SECONDS;
                 }
-            }
-            case NativeHost.KEY_B -> {
+                break;
+            case NativeHost.KEY_B:
                 if (down) {
                     blow();
                 }
-            }
-            default -> {}
+                break;
+            default:
+                break;
         }
     }
 
@@ -195,155 +230,159 @@ final class Stage {
     private void sendAcceleration() {
         float x = tiltX;
         if (clock < shakeUntil) {
-            x += (frames % 2 == 0) ? 2.5f :
-                -2.5f;
-                }
-                EngineRenderer.nativeAcceleration(x, tiltY, tiltZ, clock);
+            x += frames % 2 == 0 ? SHAKE_G : -SHAKE_G;
         }
+        EngineRenderer.nativeAcceleration(x, tiltY, tiltZ, clock);
+    }
 
-        /** Runs the steps that fall due in this frame; true when the frame must be drawn. */
-        private boolean runScript() {
-            while (!quit) {
-                if (step == null) {
-                    if (next >= script.steps.size()) {
-                        quit = true;
-                        return false;
-                    }
-                    step = script.steps.get(next++);
-                    stepStart = clock;
-                    Trace.line("step " + describe(step));
-                    if (begin(step)) {
-                        step = null;
-                        continue;
-                    }
-                    // The step goes on in the frames to come.
-                    return shotFile != null;
-                }
-                if (!proceed(step)) {
+    /** Runs the steps that fall due in this frame; true when the frame must be drawn. */
+    private boolean runScript() {
+        while (!quit) {
+            if (step == null) {
+                if (next >= script.steps.size()) {
+                    quit = true;
                     return false;
                 }
-                step = null;
+                step = script.steps.get(next++);
+                stepStart = clock;
+                if (step.name.equals("until")) {
+                    // Watching starts before anything else can happen, callbacks included.
+                    watchFor(step.text);
+                }
+                Trace.line("step " + describe(step));
+                if (begin(step)) {
+                    step = null;
+                    continue;
+                }
+                // The step goes on in the frames to come.
+                return shotFile != null;
             }
-            return false;
+            if (!proceed(step)) {
+                return false;
+            }
+            step = null;
         }
+        return false;
+    }
 
-        /** Starts a step; true when it is done at once. */
-        private boolean begin(Script.Step s) {
-            switch (s.name()) {
-            case "wait" -> {
+    /** Starts a step; true when it is done at once. */
+    private boolean begin(Script.Step s) {
+        switch (s.name) {
+            case "wait":
                 return s.number(0) <= 0;
-            }
-            case "until" -> {
-                seen = false;
-                String text = s.text();
-                watcher =
-                        line -> {
-                            if (line.contains(text) && !line.startsWith("step ")) {
-                                seen = true;
-                                return true;
-                            }
-                            return false;
-                        };
-                Trace.watch(watcher);
+            case "until":
                 return false;
-            }
-            case "tap" -> {
-                float[] p = toWindow(s.number(0), s.number(1));
-                EngineRenderer.nativeTouchBegan(0, p[0], p[1]);
+            case "tap":
+            case "drag":
+                touch(s.number(0), s.number(1), TouchPhase.BEGAN);
                 return false;
-            }
-            case "drag" -> {
-                float[] p = toWindow(s.number(0), s.number(1));
-                EngineRenderer.nativeTouchBegan(0, p[0], p[1]);
-                return false;
-            }
-            case "tilt" -> {
+            case "tilt":
                 tiltX = (float) s.number(0);
                 tiltY = (float) s.number(1);
                 tiltZ = (float) s.number(2);
                 return true;
-            }
-            case "blow" -> {
+            case "blow":
                 blow();
                 return true;
-            }
-            case "push" -> {
+            case "push":
                 try {
-                    Push.deliver(Path.of(s.text()));
+                    Push.deliver(Path.of(s.text));
                 } catch (IOException | RuntimeException e) {
                     fail("push: " + e.getMessage());
                 }
                 return true;
-            }
-            case "background" -> {
+            case "background":
                 toBackground();
                 return true;
-            }
-            case "foreground" -> {
+            case "foreground":
                 toForeground();
                 return true;
-            }
-            case "lose-context" -> {
-                Trace.line("lose-context");
-                if (!NativeHost.recreateContext()) {
-                    fail("lose-context: no new GL context");
-                    return true;
-                }
-                EngineRenderer.nativeRendererInit(width, height);
+            case "lose-context":
+                loseContext();
                 return true;
-            }
-            case "shot" -> {
-                shotFile = s.text();
+            case "shot":
+                shotFile = s.text;
                 return false;
-            }
-            default -> throw new IllegalStateException(s.name());
+            default:
+                throw new IllegalStateException(s.name);
         }
     }
 
     /** Goes on with a running step; true when it is done. */
     private boolean proceed(Script.Step s) {
         double elapsed = clock - stepStart;
-        switch (s.name()) {
-            case "wait" -> {
+        switch (s.name) {
+            case "wait":
                 return elapsed + 1e-9 >= s.number(0);
-            }
-            case "until" -> {
+            case "until":
                 if (seen) {
                     return true;
                 }
                 if (elapsed + 1e-9 >= s.number(0)) {
                     Trace.unwatch(watcher);
-                    fail(String.format(Locale.ROOT, "until: \"%s\" not seen within %s s",
-                            s.text(), s.args()[0]));
+                    fail(String.format(
+                            Locale.ROOT, "until: \"%s\" not seen within %s s", s.text, s.args[0]));
                     return true;
                 }
                 return false;
-            }
-            case "tap" -> {
-                float[] p = toWindow(s.number(0), s.number(1));
-                EngineRenderer.nativeTouchEnded(0, p[0], p[1]);
+            case "tap":
+                touch(s.number(0), s.number(1), TouchPhase.ENDED);
                 return true;
-            }
-            case "drag" -> {
-                double seconds = s.number(4);
-                double t = seconds <= 0 ? 1 :
-                Math.min(1, elapsed / seconds);
-                float[] p = toWindow(s.number(0) + (s.number(2) - s.number(0)) * t,
-                        s.number(1) + (s.number(3) - s.number(1)) * t);
-                EngineRenderer.nativeTouchMoved(0, p[0], p[1]);
-                if (t >= 1) {
-                    EngineRenderer.nativeTouchEnded(0, p[0], p[1]);
-                    return true;
-                }
-                return false;
-            }
-            case "shot" -> {
+            case "drag":
+                return drag(s, elapsed);
+            case "shot":
                 return shotFile == null;
-            }
-            default -> {
+            default:
+                return true;
+        }
+    }
+
+    private boolean drag(Script.Step s, double elapsed) {
+        double seconds = s.number(4);
+        double t = seconds <= 0 ? 1 : Math.min(1, elapsed / seconds);
+        double x = s.number(0) + (s.number(2) - s.number(0)) * t;
+        double y = s.number(1) + (s.number(3) - s.number(1)) * t;
+        touch(x, y, TouchPhase.MOVED);
+        if (t < 1) {
+            return false;
+        }
+        touch(x, y, TouchPhase.ENDED);
+        return true;
+    }
+
+    private enum TouchPhase { BEGAN, MOVED, ENDED }
+
+    private void touch(double x, double y, TouchPhase phase) {
+        float[] p = toWindow(x, y);
+        if (phase == TouchPhase.BEGAN) {
+            EngineRenderer.nativeTouchBegan(0, p[0], p[1]);
+        } else if (phase == TouchPhase.MOVED) {
+            EngineRenderer.nativeTouchMoved(0, p[0], p[1]);
+        } else {
+            EngineRenderer.nativeTouchEnded(0, p[0], p[1]);
+        }
+    }
+
+    /** The phone's surface goes and comes back: a new GL context, and the library told. */
+    private void loseContext() {
+        Trace.line("lose-context");
+        if (!NativeHost.recreateContext()) {
+            fail("lose-context: no new GL context");
+            return;
+        }
+        EngineRenderer.nativeRendererInit(width, height);
+    }
+
+    private void watchFor(String text) {
+        seen = false;
+        watcher = line -> {
+            if (line.contains(text) && !line.startsWith("step ")) {
+                seen = true;
                 return true;
             }
-        }
+            return false;
+        };
+        Trace.watch(watcher);
     }
 
     private void fail(String message) {
@@ -353,13 +392,12 @@ final class Stage {
     }
 
     /** Design points, y up, to window pixels, y down, with the no-border fit. */
-    float[] toWindow(double x, double y) {
+    private float[] toWindow(double x, double y) {
         double scale = Math.max(width / DESIGN_WIDTH, height / DESIGN_HEIGHT);
         double originX = (DESIGN_WIDTH - width / scale) / 2;
         double originY = (DESIGN_HEIGHT - height / scale) / 2;
         return new float[] {
-            (float) ((x - originX) * scale), (float) (height - (y - originY) * scale)
-        };
+                (float) ((x - originX) * scale), (float) (height - (y - originY) * scale)};
     }
 
     private void writeShot() {
@@ -369,8 +407,9 @@ final class Stage {
         BufferedImage image = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
         image.setRGB(0, 0, width, height, pixels, 0, width);
         try {
-            if (file.toAbsolutePath().getParent() != null) {
-                Files.createDirectories(file.toAbsolutePath().getParent());
+            Path folder = file.toAbsolutePath().getParent();
+            if (folder != null) {
+                Files.createDirectories(folder);
             }
             ImageIO.write(image, "png", file.toFile());
             Trace.line("shot " + file);
@@ -380,13 +419,13 @@ final class Stage {
     }
 
     private static String describe(Script.Step s) {
-        StringBuilder text = new StringBuilder(s.name());
-        for (String arg : s.args()) {
-                    text.append(' ').append(arg);
-                }
-                if (s.text() != null) {
-                    text.append(' ').append(s.text());
-                }
-                return text.toString();
+        StringBuilder text = new StringBuilder(s.name);
+        for (String arg : s.args) {
+            text.append(' ').append(arg);
         }
+        if (s.text != null) {
+            text.append(' ').append(s.text);
+        }
+        return text.toString();
     }
+}

@@ -78,11 +78,14 @@ public final class Transfer implements Runnable {
             Files.createDirectories(target.toAbsolutePath().getParent());
             long have = Files.isRegularFile(part) ? Files.size(part) : 0;
             String scheme = source.getScheme() == null ? "" : source.getScheme();
+            String kind = scheme.toLowerCase(Locale.ROOT);
             boolean finished;
-            switch (scheme.toLowerCase(Locale.ROOT)) {
-                case "file" -> finished = fromFile(part, have);
-                case "http", "https" -> finished = fromHttp(part, have);
-                default -> throw new IOException("cannot download from " + source);
+            if (kind.equals("file")) {
+                finished = fromFile(part, have);
+            } else if (kind.equals("http") || kind.equals("https")) {
+                finished = fromHttp(part, have);
+            } else {
+                throw new IOException("cannot download from " + source);
             }
             if (cancelled) {
                 Files.deleteIfExists(part);
@@ -104,103 +107,103 @@ public final class Transfer implements Runnable {
                 return;
             }
             listener.failed(e.getMessage() == null ? e.toString() : e.getMessage());
-            }
-        }
-
-        private boolean fromFile(Path part, long have) throws IOException {
-            Path file = Path.of(source);
-            long total = Files.size(file);
-            if (have > total) {
-                have = 0;
-            }
-            try (SeekableByteChannel in = Files.newByteChannel(file)) {
-                in.position(have);
-                return copy(java.nio.channels.Channels.newInputStream(in), part, have, total);
-            }
-        }
-
-        private boolean fromHttp(Path part, long have) throws IOException {
-            HttpURLConnection connection = (HttpURLConnection) source.toURL().openConnection();
-            connection.setConnectTimeout(10_000);
-            connection.setReadTimeout(20_000);
-            connection.setInstanceFollowRedirects(true);
-            if (have > 0) {
-                connection.setRequestProperty("Range", "bytes=" + have + "-");
-            }
-            try {
-                int status = connection.getResponseCode();
-                long total;
-                if (status == HttpURLConnection.HTTP_PARTIAL && have > 0) {
-                    total = totalOfRange(connection.getHeaderField("Content-Range"), have,
-                            connection.getContentLengthLong());
-                } else if (status == 416 && have > 0) {
-                    // The part already holds everything that the server has.
-                    listener.progress(1);
-                    return true;
-                } else if (status == HttpURLConnection.HTTP_OK) {
-                    have = 0; // the server ignored the range: start again
-                    total = connection.getContentLengthLong();
-                } else {
-                    throw new IOException("the server answered " + status);
-                }
-                try (InputStream in = connection.getInputStream()) {
-                    return copy(in, part, have, total);
-                }
-            } finally {
-                connection.disconnect();
-            }
-        }
-
-        private static long totalOfRange(String range, long have, long length) {
-            // "bytes 100-999/1000"
-            if (range != null) {
-                int slash = range.lastIndexOf('/');
-                if (slash >= 0 && !range.endsWith("*")) {
-                    try {
-                        return Long.parseLong(range.substring(slash + 1).trim());
-                    } catch (NumberFormatException ignored) {
-                        // fall back on the length
-                    }
-                }
-            }
-            return length < 0 ? -1 : have + length;
-        }
-
-        /** Appends the stream to the part from `have` on; false when paused or cancelled. */
-        private boolean copy(InputStream in, Path part, long have, long total) throws IOException {
-            try (FileChannel out = FileChannel.open(
-                         part, StandardOpenOption.CREATE, StandardOpenOption.WRITE)) {
-                out.truncate(have);
-                out.position(have);
-                OutputStream stream = java.nio.channels.Channels.newOutputStream(out);
-                byte[] block = new byte[BLOCK];
-                long got = have;
-                int lastPercent = -1;
-                while (true) {
-                    if (paused || cancelled) {
-                        return false;
-                    }
-                    int n = in.read(block);
-                    if (n < 0) {
-                        break;
-                    }
-                    stream.write(block, 0, n);
-                    got += n;
-                    if (total > 0) {
-                        int percent = (int) (got * 100 / total);
-                        if (percent != lastPercent) {
-                            lastPercent = percent;
-                            listener.progress(Math.min(1.0, (double) got / total));
-                        }
-                    }
-                }
-                stream.flush();
-                out.force(true);
-                if (total >= 0 && got < total) {
-                    throw new IOException(
-                            "the connection dropped after " + got + " of " + total + " bytes");
-                }
-                return true;
-            }
         }
     }
+
+    private boolean fromFile(Path part, long have) throws IOException {
+        Path file = Path.of(source);
+        long total = Files.size(file);
+        if (have > total) {
+            have = 0;
+        }
+        try (SeekableByteChannel in = Files.newByteChannel(file)) {
+            in.position(have);
+            return copy(java.nio.channels.Channels.newInputStream(in), part, have, total);
+        }
+    }
+
+    private boolean fromHttp(Path part, long have) throws IOException {
+        HttpURLConnection connection = (HttpURLConnection) source.toURL().openConnection();
+        connection.setConnectTimeout(10_000);
+        connection.setReadTimeout(20_000);
+        connection.setInstanceFollowRedirects(true);
+        if (have > 0) {
+            connection.setRequestProperty("Range", "bytes=" + have + "-");
+        }
+        try {
+            int status = connection.getResponseCode();
+            long total;
+            if (status == HttpURLConnection.HTTP_PARTIAL && have > 0) {
+                total = totalOfRange(connection.getHeaderField("Content-Range"), have,
+                        connection.getContentLengthLong());
+            } else if (status == 416 && have > 0) {
+                // The part already holds everything that the server has.
+                listener.progress(1);
+                return true;
+            } else if (status == HttpURLConnection.HTTP_OK) {
+                have = 0; // the server ignored the range: start again
+                total = connection.getContentLengthLong();
+            } else {
+                throw new IOException("the server answered " + status);
+            }
+            try (InputStream in = connection.getInputStream()) {
+                return copy(in, part, have, total);
+            }
+        } finally {
+            connection.disconnect();
+        }
+    }
+
+    private static long totalOfRange(String range, long have, long length) {
+        // "bytes 100-999/1000"
+        if (range != null) {
+            int slash = range.lastIndexOf('/');
+            if (slash >= 0 && !range.endsWith("*")) {
+                try {
+                    return Long.parseLong(range.substring(slash + 1).trim());
+                } catch (NumberFormatException ignored) {
+                    // fall back on the length
+                }
+            }
+        }
+        return length < 0 ? -1 : have + length;
+    }
+
+    /** Appends the stream to the part from `have` on; false when paused or cancelled. */
+    private boolean copy(InputStream in, Path part, long have, long total) throws IOException {
+        try (FileChannel out = FileChannel.open(
+                     part, StandardOpenOption.CREATE, StandardOpenOption.WRITE)) {
+            out.truncate(have);
+            out.position(have);
+            OutputStream stream = java.nio.channels.Channels.newOutputStream(out);
+            byte[] block = new byte[BLOCK];
+            long got = have;
+            int lastPercent = -1;
+            while (true) {
+                if (paused || cancelled) {
+                    return false;
+                }
+                int n = in.read(block);
+                if (n < 0) {
+                    break;
+                }
+                stream.write(block, 0, n);
+                got += n;
+                if (total > 0) {
+                    int percent = (int) (got * 100 / total);
+                    if (percent != lastPercent) {
+                        lastPercent = percent;
+                        listener.progress(Math.min(1.0, (double) got / total));
+                    }
+                }
+            }
+            stream.flush();
+            out.force(true);
+            if (total >= 0 && got < total) {
+                throw new IOException(
+                        "the connection dropped after " + got + " of " + total + " bytes");
+            }
+            return true;
+        }
+    }
+}

@@ -44,10 +44,8 @@ public final class ParseHelper {
 
     /** The record's update time in seconds ("updatedAt"), 0 when it has none. */
     public static float getTimeStamp(Object record) {
-        if (record instanceof PushRecord r && r.get("updatedAt") instanceof Number n) {
-            return n.floatValue();
-        }
-        return 0;
+        Object time = record instanceof PushRecord ? ((PushRecord) record).get("updatedAt") : null;
+        return time instanceof Number ? ((Number) time).floatValue() : 0;
     }
 
     public static native String getAppLanguage();
