@@ -74,7 +74,8 @@ private:
     using Key = std::tuple<std::string, std::string, std::string, std::string>;
     const Entry& lookUp(JNIEnv* env, const HostMethod& method);
 
-    std::mutex mutex_;
+    // Recursive: a class initialiser that the lookup runs may itself call the host.
+    std::recursive_mutex mutex_;
     std::map<Key, Entry> entries_;
     std::map<std::string, jclass> classes_;
 };
