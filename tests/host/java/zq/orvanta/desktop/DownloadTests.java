@@ -183,8 +183,77 @@ public final class DownloadTests {
             Files.delete(outside);
         });
 
+        check.test("the pack provider downloads, pauses and resumes the all-episodes pack", () -> {
+            List<String> lines = new CopyOnWriteArrayList<>();
+            Trace.watch(line -> {
+                lines.add(line);
+                return false;
+            });
+            zq.orvanta.TheMokt.download.DownloadProvider provider =
+                    (zq.orvanta.TheMokt.download.DownloadProvider)
+                            zq.orvanta.TheMokt.download.DownloadProvider.getInstance();
+            slow = true;
+            String address = "https://packs.example.org/MoktAllEpisodes_hd.zip";
+            provider.startDownloadAll("MoktAllEpisodes_hd", address, data + "/", 7);
+            waitFor(lines, "delegateProgress 7 0.3");
+            provider.pauseTask(7);
+            Thread.sleep(300);
+            slow = false;
+            provider.startDownloadAll("MoktAllEpisodes_hd", address, data + "/", 7);
+            waitFor(lines, "delegateAllEpisodesSuccess");
+            check.that(java.util.Arrays.equals(
+                               PACK, Files.readAllBytes(data.resolve("MoktAllEpisodes_hd.zip"))),
+                    "the pack under its final name");
+            check.that(lines.contains("delegateProgress 7 1.0"), "progress to the end");
+            provider.startDownload("../Escape", address, data + "/", 2);
+            provider.startDownload("Episode03_hd", address, "/tmp/", 2);
+            waitFor(lines, "delegateFailed 2");
+            check.that(lines.stream().filter(l -> l.equals("delegateFailed 2")).count() == 2,
+                    "names and folders outside the writable path fail");
+        });
+
+        check.test("the shared assets are downloaded, unpacked and the splash turned off", () -> {
+            List<String> lines = new CopyOnWriteArrayList<>();
+            Trace.watch(line -> {
+                lines.add(line);
+                return false;
+            });
+            Path assets = Files.createTempDirectory("mokt-assets").resolve("SharedAssets.zip");
+            try (ZipOutputStream zip = new ZipOutputStream(Files.newOutputStream(assets))) {
+                for (String name : List.of("assets/hd/Menus/MenusWords.plist", "../../evil")) {
+                    zip.putNextEntry(new ZipEntry(name));
+                    zip.write(name.getBytes());
+                    zip.closeEntry();
+                }
+            }
+            Host.configure(data, data, assets.getParent().toUri(), true);
+            ((zq.orvanta.TheMokt.assets.AssetsManager)
+                            zq.orvanta.TheMokt.assets.AssetsManager.getInstance())
+                    .startDownload();
+            waitFor(lines, "delegateDownloadAssetsSuccess");
+            check.that(lines.contains("delegateShowSplash false"), "the splash turned off");
+            check.that(Files.exists(data.resolve("assets/hd/Menus/MenusWords.plist")), "unpacked");
+            check.that(!Files.exists(data.resolve("SharedAssets.zip")), "archive removed");
+            check.that(lines.contains("error unpack refused ../../evil"), "escape refused");
+            lines.clear();
+            zq.orvanta.TheMokt.assets.AssetsManager.tellSplash();
+            check.equal(List.of("delegateShowSplash false"), lines.subList(0, 1), "next start");
+        });
+
         server.stop(0);
         System.exit(check.report());
+    }
+
+    /** Waits for a trace line (callbacks are traced when they run, exported or not). */
+    private static void waitFor(List<String> lines, String prefix) throws InterruptedException {
+        for (int i = 0; i < 300; ++i) {
+            Callbacks.drain();
+            if (lines.stream().anyMatch(l -> l.startsWith(prefix))) {
+                return;
+            }
+            Thread.sleep(20);
+        }
+        throw new IllegalStateException("no trace line " + prefix);
     }
 
     /**
