@@ -73,6 +73,23 @@ else
     fail "the shot shows the library's drawing"
 fi
 
+launches=$(grep -c " launch " "$work/trace.txt")
+[[ $launches == 1 ]] && pass "a lost context does not launch again" || fail "launched $launches times"
+
+# The asset set follows the frame height: above 768 ipadhd, above 384 hd, else sd.
+echo "wait 0" > "$work/empty.txt"
+for case in 1229x769:ipadhd:4 1229x768:hd:2 1000x385:hd:2 615x384:sd:1 800x300:sd:1; do
+    IFS=: read -r size set scale <<< "$case"
+    "$root/host/run" "$build" --headless --trace --size "$size" --content "$work/package" \
+        --data "$work/data" --script "$work/empty.txt" > "$work/size.txt" 2>&1
+    if grep -q "launch $size asset set $set scale $scale$" "$work/size.txt"; then
+        pass "$size takes $set"
+    else
+        fail "$size takes $set"
+        cat "$work/size.txt"
+    fi
+done
+
 refuse() {  # refuse NAME COMMAND...: exit code 2 and one line on standard error
     local name=$1 out
     shift

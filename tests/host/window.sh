@@ -9,22 +9,17 @@ classes=$2
 work=$3
 rm -rf "$work" && mkdir -p "$work/package" "$work/data"
 
-# A display number that no one uses.
-display=
-for n in $(seq 90 140); do
-    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
-        display=$n
-        break
-    fi
-done
-[[ -n $display ]] || { echo "no free display"; exit 1; }
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
-for _ in $(seq 50); do
-    [[ -e /tmp/.X11-unix/X$display ]] && break
+display=
+for _ in $(seq 100); do
+    display=$(tr -d '[:space:]' < "$work/display" 2>/dev/null)
+    [[ -n $display ]] && break
     sleep 0.1
 done
+[[ -n $display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 
 printf 'wait 0.3\ntap 300 200\nshot %s\nwait 0.1\n' "$work/window.png" > "$work/script.txt"
 DISPLAY=:$display MOKT_JAVA_OPTIONS=-Xcheck:jni "$root/host/run" "$build" --trace \
