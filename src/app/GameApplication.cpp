@@ -2,9 +2,11 @@
 
 #include <GLES2/gl2.h>
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
@@ -62,8 +64,20 @@ bool GameApplication::launch() {
     const Size frame = director.frameSize();
     director.setDesignResolution({615, 384});
 
+    // The engine's paths (the package root) first, then what downloads brought: the shared
+    // assets, the asset set's folder in the package, and the set's folders in the writable
+    // path. The first path that holds a file wins.
     const int assetSet = assetSetForHeight(frame.height);
+    FileUtils& files = FileUtils::shared();
+    const std::string writable = files.writablePath();
+    const std::string folder = kAssetSets[assetSet].folder;
+    std::vector<std::string> paths = files.searchPaths();
+    paths.push_back(writable + "assets/");
+    paths.push_back(folder);
+    paths.push_back(writable + folder);
+    paths.push_back(writable + "assets/" + folder);
     director.setContentScaleFactor(kAssetSets[assetSet].referenceHeight / 384);
+    files.setSearchPaths(std::move(paths));
     log("launch %.0fx%.0f asset set %s scale %.0f", frame.width, frame.height,
         kAssetSets[assetSet].folder, director.contentScaleFactor());
 

@@ -43,7 +43,7 @@ public final class Sounds {
 
     /** Opens the device; headless never does. */
     static synchronized void open(boolean silent) {
-        device = NativeHost.openAudio(silent);
+        device = NativeHost.openAudio(silent || !deviceLikely());
         opened = true;
         if (!silent && !device) {
             Trace.line("host: no sound device, sounds run silently");
@@ -53,6 +53,16 @@ public final class Sounds {
             waiter.setDaemon(true);
             waiter.start();
         }
+    }
+
+    /** Whether a sound server or card is there at all; asking without one only makes noise. */
+    private static boolean deviceLikely() {
+        String runtime = System.getenv("XDG_RUNTIME_DIR");
+        boolean server = runtime != null
+                && (Files.exists(Path.of(runtime, "pulse", "native"))
+                        || Files.exists(Path.of(runtime, "pipewire-0")));
+        return server || System.getenv("PULSE_SERVER") != null
+                || Files.isDirectory(Path.of("/dev/snd"));
     }
 
     public static synchronized int play(String path, boolean loop) {
