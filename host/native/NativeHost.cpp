@@ -121,12 +121,26 @@ JNIEXPORT jstring JNICALL Java_zq_orvanta_desktop_NativeHost_open(JNIEnv* env, j
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     } else {
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        // Only the display that the environment names, so that no other is probed.
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        const char* x11 = SDL_getenv("DISPLAY");
+        if (x11 && *x11) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        } else if (wayland && *wayland) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+        }
     }
     // Touch screens give touches; the mouse gives its own events, not copies of the touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return error(env, "no display");
+    }
+    // Without a display SDL may fall back on a driver that shows nothing: that is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!headless && driver != "x11" && driver != "wayland") {
+        SDL_Quit();
+        return env->NewStringUTF(("no display (only the \"" + driver + "\" video driver)").c_str());
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

@@ -108,6 +108,8 @@ refuse "a bad script step" "$root/host/run" "$build" --headless --content "$work
     --script "$here/play.sh"
 refuse "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$root/host/run" "$build" \
     --content "$work/package"
+refuse "a display that is not there" env -u WAYLAND_DISPLAY DISPLAY=:65530 "$root/host/run" \
+    "$build" --content "$work/package"
 echo "until 0.2 never-seen" > "$work/until.txt"
 "$root/host/run" "$build" --headless --content "$work/package" --data "$work/data" \
     --script "$work/until.txt" > /dev/null 2>&1
