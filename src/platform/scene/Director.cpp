@@ -10,9 +10,11 @@
 
 namespace mokt {
 
+// Never destroyed: at the end of the process the host's threads may still call in, and the
+// scene tree must not be torn down under them.
 Director& Director::shared() {
-    static Director director;
-    return director;
+    static Director* director = new Director;
+    return *director;
 }
 
 Director::Director() : accelerometer_(std::make_unique<Accelerometer>()) {}

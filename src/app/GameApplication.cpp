@@ -1,0 +1,100 @@
+#include "app/GameApplication.h"
+
+#include <GLES2/gl2.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/files/FileUtils.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Scene.h"
+
+namespace mokt {
+namespace {
+
+struct AssetSet {
+    const char* folder;
+    float referenceHeight;
+};
+
+// Index 0 "ipadhd", 1 "hd", 2 "sd"; only the heights decide.
+constexpr AssetSet kAssetSets[] = {{"ipadhd", 1536}, {"hd", 768}, {"sd", 384}};
+
+int assetSetForHeight(float frameHeight) {
+    if (frameHeight > 768) {
+        return 0;
+    }
+    return frameHeight > 384 ? 1 : 2;
+}
+
+// STAND-IN: paints its rectangle with a scissored clear, straight through GL, so that the
+// window shows the library's drawing before textured drawing exists.
+class ClearPanel : public Creatable<ClearPanel, Node> {
+public:
+    bool setUpNode(Color3B color, Size size) {
+        color_ = color;
+        setContentSize(size);
+        return true;
+    }
+    void draw(Renderer&, const Transform& nodeToWorld) override {
+        const Director& director = Director::shared();
+        const Rect world = nodeToWorld.apply(Rect{{0, 0}, contentSize()});
+        const Point low = director.worldToWindow(world.origin);
+        const Point high = director.worldToWindow(
+            {world.origin.x + world.size.width, world.origin.y + world.size.height});
+        const float frameHeight = director.frameSize().height;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(GLint(low.x), GLint(frameHeight - low.y), GLsizei(high.x - low.x),
+                  GLsizei(low.y - high.y));
+        glClearColor(color_.r / 255.0f, color_.g / 255.0f, color_.b / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+private:
+    Color3B color_;
+};
+
+}  // namespace
+
+bool GameApplication::launch() {
+    Director& director = Director::shared();
+    const Size frame = director.frameSize();
+    director.setDesignResolution({615, 384});
+
+    // The engine's paths (the package root) first, then what downloads brought: the shared
+    // assets, the asset set's folder in the package, and the set's folders in the writable
+    // path. The first path that holds a file wins.
+    const int assetSet = assetSetForHeight(frame.height);
+    FileUtils& files = FileUtils::shared();
+    const std::string writable = files.writablePath();
+    const std::string folder = kAssetSets[assetSet].folder;
+    std::vector<std::string> paths = files.searchPaths();
+    paths.push_back(writable + "assets/");
+    paths.push_back(folder);
+    paths.push_back(writable + folder);
+    paths.push_back(writable + "assets/" + folder);
+    director.setContentScaleFactor(kAssetSets[assetSet].referenceHeight / 384);
+    files.setSearchPaths(std::move(paths));
+    log("launch %.0fx%.0f asset set %s scale %.0f", frame.width, frame.height,
+        kAssetSets[assetSet].folder, director.contentScaleFactor());
+
+    Scene* scene = Scene::create();
+    ColorLayer* paper = ColorLayer::create(Color4B{236, 222, 190, 255});
+    scene->addChild(paper);
+    ColorLayer* band = ColorLayer::create(Color4B{107, 49, 49, 255}, 615, 96);
+    paper->addChild(band);
+    ClearPanel* panel = ClearPanel::create(Color3B{64, 128, 160}, Size{200, 120});
+    panel->setPosition(207, 180);
+    paper->addChild(panel);
+    director.runWithScene(scene);
+    return true;
+}
+
+void GameApplication::enterBackground() { Director::shared().pause(); }
+
+void GameApplication::enterForeground() { Director::shared().resume(); }
+
+}  // namespace mokt
