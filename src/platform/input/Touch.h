@@ -14,6 +14,12 @@ public:
     Touch() = default;
     Touch(int id, Point location)
         : id_(id), location_(location), previous_(location), start_(location) {}
+    // For create<Touch>(id, location): the dispatcher makes one object for each finger down.
+    bool setUpNode(int id, Point location) {
+        id_ = id;
+        location_ = previous_ = start_ = location;
+        return true;
+    }
 
     int id() const { return id_; }
     // World coordinates in design points, y upward.
