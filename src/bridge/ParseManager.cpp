@@ -6,6 +6,7 @@
 #include "platform/files/UserDefault.h"
 #include "platform/jni/HostCalls.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
 #include "story/scenes/SceneDirectory.h"
 #include "story/settings/SceneManager.h"
 #include "story/state/EpisodeStateManager.h"

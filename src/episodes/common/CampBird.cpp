@@ -62,7 +62,7 @@ void CampBird::onTouched(AnimationNode& bird) {
 }
 
 void CampBird::onSectionEnd(AnimationNode& bird, const std::string& section, Node& host) {
-    if (const Flight* flight = flightOf(section)) {
+    if (flightOf(section)) {
         bird.pause();
         const float wait = float(Chance::shared().nextUnseeded() % 15 + 15);
         WeakRef<AnimationNode> flown = &bird;

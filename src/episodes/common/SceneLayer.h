@@ -17,6 +17,7 @@
 #include "story/bubbles/TextBubbleArrowDirection.h"
 #include "story/layers/PelkLayer.h"
 #include "story/scenes/PelkScene.h"
+#include "story/settings/SceneManager.h"
 
 namespace mokt {
 

@@ -15,7 +15,7 @@ bool TextSliderLayer::setUpLayer(int type) {
 
 void TextSliderLayer::enableSliderButton(bool) {}
 
-void TextSliderLayer::onHomeTouched(Object*) {
+void TextSliderLayer::onHomeTouched(MenuItem*) {
     AudioManager::sharedManager()->playEffect("MainMenu_Button01");
     SceneManager::sharedManager()->goToMainMenu(0, true);
 }

@@ -11,6 +11,8 @@ namespace mokt {
 enum SliderType { SliderTypeMainMenu = 0, SliderTypeStory = 1, SliderTypeTutorial = 2 };
 
 // Told by the drawer; every operation has an empty default.
+class MenuItem;
+
 class SliderDelegate {
 public:
     virtual ~SliderDelegate() = default;
@@ -35,7 +37,7 @@ public:
 
     void enableSliderButton(bool enabled);
     // The story scene's home button.
-    void onHomeTouched(Object* item);
+    void onHomeTouched(MenuItem* item);
 };
 
 }  // namespace mokt

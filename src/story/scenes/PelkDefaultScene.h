@@ -11,6 +11,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/scene/Scene.h"
+#include "story/bubbles/TextBubbleLayer.h"
 #include "story/bubbles/TextBubbleParametersObject.h"
 #include "story/scenes/PelkEpisode.h"
 

@@ -30,7 +30,7 @@ constexpr int kClosedForTutorial = 3;
 constexpr int kClosedByUser = 0;
 
 MenuItemSprite* hudButton(const char* normal, const char* selected, const char* disabled,
-                          Callback<Object*> action) {
+                          MenuCallback action) {
     return MenuItemSprite::create(
         Sprite::createWithSpriteFrameName(normal), Sprite::createWithSpriteFrameName(selected),
         disabled ? Sprite::createWithSpriteFrameName(disabled) : nullptr, std::move(action));
@@ -66,9 +66,9 @@ bool PelkScene::setUpScene() {
     const Size win = director.winSize();
     homeItem =
         hudButton("hud_homeN", "hud_homeS", nullptr,
-                  textSlider ? Callback<Object*>(textSlider.get(), &TextSliderLayer::onHomeTouched)
-                             : nullptr);
-    homeMenu = Menu::create({homeItem.get()});
+                  textSlider ? MenuCallback(textSlider.get(), &TextSliderLayer::onHomeTouched)
+                             : MenuCallback());
+    homeMenu = Menu::createWithItems(homeItem.get());
     const Size home = homeItem->contentSize();
     homeMenu->setPosition(-origin.x - home.width / 2, win.height - home.height / 2 - 10 - origin.y);
     homeMenu->setTouchPriority(kHudPriority);
@@ -80,10 +80,10 @@ bool PelkScene::setUpScene() {
 
 void PelkScene::createNavigation() {
     nextItem = hudButton("hud_nextBtnN", "hud_nextBtnS", "hud_nextBtnD",
-                         Callback<Object*>(this, &PelkScene::onNextChapterTouched));
+                         MenuCallback(this, &PelkScene::onNextChapterTouched));
     prevItem = hudButton("hud_prevBtnN", "hud_prevBtnS", "hud_prevBtnD",
-                         Callback<Object*>(this, &PelkScene::onPrevChapterTouched));
-    chapterMenu = Menu::create({prevItem.get(), nextItem.get()});
+                         MenuCallback(this, &PelkScene::onPrevChapterTouched));
+    chapterMenu = Menu::createWithItems(prevItem.get(), nextItem.get());
     Director& director = Director::shared();
     const Point origin = director.visibleOrigin();
     const Size next = nextItem->contentSize();
@@ -98,7 +98,7 @@ void PelkScene::createNavigation() {
     checkPrevBtnState();
 }
 
-void PelkScene::onNextChapterTouched(Object*) {
+void PelkScene::onNextChapterTouched(MenuItem*) {
     AudioManager* audio = AudioManager::sharedManager();
     audio->playEffect("MainMenu_Button01");
     audio->stopNarration();
@@ -111,7 +111,7 @@ void PelkScene::onNextChapterTouched(Object*) {
     onNext();
 }
 
-void PelkScene::onPrevChapterTouched(Object*) {
+void PelkScene::onPrevChapterTouched(MenuItem*) {
     AudioManager* audio = AudioManager::sharedManager();
     audio->playEffect("MainMenu_Button01");
     audio->stopNarration();

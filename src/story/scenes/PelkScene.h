@@ -6,6 +6,7 @@
 // and the tutorial. A scene class adds only its layer.
 
 #include "platform/widgets/Menu.h"
+#include "platform/widgets/MenuItem.h"
 #include "story/drawer/TextSliderLayer.h"
 #include "story/scenes/PelkDefaultScene.h"
 
@@ -78,8 +79,8 @@ public:
 
 private:
     void createNavigation();
-    void onNextChapterTouched(Object* item);
-    void onPrevChapterTouched(Object* item);
+    void onNextChapterTouched(MenuItem* item);
+    void onPrevChapterTouched(MenuItem* item);
     void startFirstChapter();
     // The narration and character styles share one flow.
     void addStoryBubble(Callback<> callback, bool withAvatar);
