@@ -121,6 +121,14 @@ void TouchDispatcher::setPriority(const void* handler, int priority) {
     }
 }
 
+void TouchDispatcher::setSwallows(const void* handler, bool swallows) {
+    for (auto& registration : registrations_) {
+        if (!registration->removed && registration->targeted && registration->names(handler)) {
+            registration->swallows = swallows;
+        }
+    }
+}
+
 int TouchDispatcher::priorityOf(const void* handler) const {
     int priority = kLowestTouchPriority;
     uint64_t first = UINT64_MAX;
