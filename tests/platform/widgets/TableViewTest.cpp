@@ -137,6 +137,30 @@ TEST_F(TableStage, ReloadKeepsTheOffsetAndFollowsTheSource) {
     EXPECT_TRUE(rows->log.empty());
 }
 
+TEST_F(TableStage, TouchedCellMayReloadOrRemoveTheTable) {
+    struct Leaver : Creatable<Leaver, Rows> {
+        void tableCellTouched(TableView* table, TableViewCell* cell) override {
+            Rows::tableCellTouched(table, cell);
+            heights.assign(2, 30);
+            table->reloadData();
+            table->removeFromParent();
+        }
+    };
+    Ref<Leaver> leaver = Leaver::create();
+    leaver->heights.assign(10, 30);
+    table->setDataSource(leaver.get());
+    table->setDelegate(leaver.get());
+    table->reloadData();
+    WeakRef<TableView> weak = table.get();
+    table = nullptr;
+    tap({50, 95});
+    step();
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(leaver->log.back(), "touched 0");
+    tap({50, 95});
+    EXPECT_EQ(leaver->log.size(), 3u);  // highlight, unhighlight, touched
+}
+
 TEST_F(TableStage, VariableRowHeightsMapPointsToRows) {
     rows->heights = {10, 50, 20};
     table->reloadData();
