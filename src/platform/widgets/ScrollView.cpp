@@ -147,12 +147,13 @@ void ScrollView::frameUpdate(float dt) {
 Rect ScrollView::viewRect() const { return nodeToWorldTransform().apply(Rect{Point{}, viewSize_}); }
 
 bool ScrollView::touchBegan(Touch* touch) {
-    if (!isRunning() || !isVisibleOnStage() || touchId_ >= 0) {
+    if (!isRunning() || !isVisibleOnStage()) {
         return false;
     }
     if (!Rect{Point{}, viewSize_}.contains(convertToNodeSpace(touch->location()))) {
         return false;
     }
+    // A new finger takes over from one still down (or one whose end never came).
     stopMoving();
     touchId_ = touch->id();
     touchMoved_ = false;

@@ -239,6 +239,7 @@ bool TableView::touchBegan(Touch* touch) {
     if (!ScrollView::touchBegan(touch)) {
         return false;
     }
+    letGoOfTouchedCell();
     const size_t idx = indexFromOffset(container()->convertToNodeSpace(touch->location()));
     if (TableViewCell* cell = cellAtIndex(idx)) {
         touched_ = cell;

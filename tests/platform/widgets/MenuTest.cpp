@@ -208,6 +208,15 @@ TEST_F(MenuStage, ItemThatDisablesItselfFiresOnceForTwoQuickTaps) {
     EXPECT_EQ(events, Log{"close"});
 }
 
+TEST_F(MenuStage, TouchForgottenByTheDispatcherLeavesNoStuckPress) {
+    press(1, {100, 100});
+    Director::shared().touchDispatcher().setEnabled(false);  // a transition began
+    Director::shared().touchDispatcher().setEnabled(true);
+    tap({100, 100});
+    EXPECT_EQ(events, Log{"tap 7"});
+    EXPECT_FALSE(item->isSelected());
+}
+
 TEST_F(MenuStage, TopmostOverlappingItemWins) {
     MenuItemSprite* over = MenuItemSprite::create(picture(40, 20), nullptr,
                                                   MenuCallback(target.get(), &Target::onTap));

@@ -114,6 +114,15 @@ TEST_F(ScrollStage, OffsetInDurationMovesEvenlyAndReportsEachStep) {
     EXPECT_EQ(view->contentOffset(), held);
 }
 
+TEST_F(ScrollStage, TouchForgottenByTheDispatcherLeavesTheViewUsable) {
+    view->setBounceable(false);
+    Director::shared().touchDispatcher().touchesBegan({{7, {100, 100}}});
+    Director::shared().touchDispatcher().setEnabled(false);
+    Director::shared().touchDispatcher().setEnabled(true);
+    drag({100, 60}, {100, 140});
+    EXPECT_GT(view->contentOffset().y, -300);
+}
+
 TEST_F(ScrollStage, ViewRectIsInWorldPointsAndRelocateSnapsIn) {
     scene->setScale(1);
     EXPECT_EQ(view->viewRect(), (Rect{50, 50, 100, 100}));
