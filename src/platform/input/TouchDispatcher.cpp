@@ -50,9 +50,13 @@ void TouchDispatcher::add(std::unique_ptr<Registration> registration) {
         log("touch handler %p is not an engine object; not registered", registration->mostDerived);
         return;
     }
+    // Records of objects that died without removing themselves go first: a new object may
+    // stand at the same address.
+    purge();
     const bool targeted = registration->targeted != nullptr;
     for (auto& existing : registrations_) {
-        if (!existing->removed && existing->mostDerived == registration->mostDerived &&
+        if (!existing->removed && existing->owner &&
+            existing->mostDerived == registration->mostDerived &&
             (existing->targeted != nullptr) == targeted) {
             return;
         }
@@ -118,6 +122,14 @@ void TouchDispatcher::setPriority(const void* handler, int priority) {
     }
     if (changed) {
         sort();
+    }
+}
+
+void TouchDispatcher::setSwallows(const void* handler, bool swallows) {
+    for (auto& registration : registrations_) {
+        if (!registration->removed && registration->targeted && registration->names(handler)) {
+            registration->swallows = swallows;
+        }
     }
 }
 

@@ -36,7 +36,9 @@ public:
     // Removes every registration and forgets the touches under way.
     void removeAll();
     bool isRegistered(const void* handler) const;
+    // Both change a registration in place: the touches it has claimed stay claimed.
     void setPriority(const void* handler, int priority);
+    void setSwallows(const void* handler, bool swallows);
     // The priority of the object's first registration, or kLowestTouchPriority without one.
     int priorityOf(const void* handler) const;
 

@@ -52,13 +52,23 @@ void Layer::setTouchPriority(int priority) {
         return;
     }
     touchPriority_ = priority;
-    if (touchEnabled_ && isRunning()) {
-        removeTouchHandling();
-        setUpTouchHandling();
+    // In place, so that a touch the layer is following stays its own.
+    TouchDispatcher& dispatcher = Director::shared().touchDispatcher();
+    if (touchEnabled_ && isRunning() && dispatcher.isRegistered(this)) {
+        dispatcher.setPriority(this, priority);
     }
 }
 
-void Layer::setSwallowsTouches(bool swallows) { swallowsTouches_ = swallows; }
+void Layer::setSwallowsTouches(bool swallows) {
+    if (swallowsTouches_ == swallows) {
+        return;
+    }
+    swallowsTouches_ = swallows;
+    TouchDispatcher& dispatcher = Director::shared().touchDispatcher();
+    if (touchEnabled_ && isRunning()) {
+        dispatcher.setSwallows(this, swallows);
+    }
+}
 
 void Layer::setUpTouchHandling() {
     TouchDispatcher& dispatcher = Director::shared().touchDispatcher();

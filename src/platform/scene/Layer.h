@@ -27,7 +27,9 @@ public:
     void setTouchMode(TouchMode mode);
     int touchPriority() const { return touchPriority_; }
     void setTouchPriority(int priority);
-    // One-at-a-time layers swallow the touches they claim unless told otherwise.
+    // One-at-a-time layers swallow the touches they claim unless told otherwise. Priority and
+    // swallowing change in place while the layer is registered.
+    bool swallowsTouches() const { return swallowsTouches_; }
     void setSwallowsTouches(bool swallows);
     // Registers the layer with the touch dispatcher; runs once each time touches turn on or
     // the layer enters the stage with them on. Overrides may register differently.

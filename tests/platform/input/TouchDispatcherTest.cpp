@@ -314,10 +314,28 @@ TEST_F(Stage, OneByOneLayerSwallowsUnlessToldOtherwise) {
     tap(1);
     EXPECT_TRUE(events.empty());
     layer->setSwallowsTouches(false);
-    layer->setTouchEnabled(false);
-    layer->setTouchEnabled(true);
     tap(2);
     EXPECT_EQ(events, (Log{"behind began 2", "behind ended 2"}));
+}
+
+TEST_F(Stage, PriorityChangedWhileFollowingATouchKeepsIt) {
+    struct Mover : Creatable<Mover, Layer> {
+        Log* log = nullptr;
+        bool touchBegan(Touch*) override {
+            setTouchPriority(-158);
+            return true;
+        }
+        void touchEnded(Touch*) override { log->push_back("mover ended"); }
+    };
+    Scene* scene = show(Scene::create());
+    Mover* mover = Mover::create();
+    mover->log = &events;
+    mover->setTouchMode(TouchMode::OneByOne);
+    mover->setTouchEnabled(true);
+    scene->addChild(mover);
+    tap(1);
+    EXPECT_EQ(events, Log{"mover ended"});
+    EXPECT_EQ(dispatcher().priorityOf(mover), -158);
 }
 
 }  // namespace

@@ -195,6 +195,28 @@ TEST_F(MenuStage, CallbackMayRemoveTheMenuAndKillItsTarget) {
     tap({100, 100});
 }
 
+TEST_F(MenuStage, ItemThatDisablesItselfFiresOnceForTwoQuickTaps) {
+    item->setCallback(MenuCallback::function([&](MenuItem* pressedItem) {
+        events.push_back("close");
+        pressedItem->setEnabled(false);
+    }));
+    press(1, {100, 100});
+    press(2, {101, 101});
+    lift(1, {100, 100});
+    lift(2, {101, 101});
+    tap({100, 100});
+    EXPECT_EQ(events, Log{"close"});
+}
+
+TEST_F(MenuStage, TouchForgottenByTheDispatcherLeavesNoStuckPress) {
+    press(1, {100, 100});
+    Director::shared().touchDispatcher().setEnabled(false);  // a transition began
+    Director::shared().touchDispatcher().setEnabled(true);
+    tap({100, 100});
+    EXPECT_EQ(events, Log{"tap 7"});
+    EXPECT_FALSE(item->isSelected());
+}
+
 TEST_F(MenuStage, TopmostOverlappingItemWins) {
     MenuItemSprite* over = MenuItemSprite::create(picture(40, 20), nullptr,
                                                   MenuCallback(target.get(), &Target::onTap));
