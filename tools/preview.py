@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""Draws a still of a built scene, to look at the art without the engine.
+
+    /usr/bin/python3 tools/preview.py SCENE [--set hd] [--section NODE=SECTION] [--frame N] [-o FILE.png]
+
+The still shows the scene's resting framing: the level's sprites where the level puts
+them and every node at its place, on the first frame of its first section (or of the
+section given). Nodes are drawn in the order of the description, sorted by their "z".
+"""
+
+import argparse
+import os
+import plistlib
+import sys
+
+import yaml
+from PIL import Image
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCALES = {'sd': 1, 'hd': 2, 'ipadhd': 4}
+W, H = 615, 384
+
+
+class Frames:
+    def __init__(self, folders):
+        self.folders = folders
+        self.frames = {}
+
+    def load(self, sheet):
+        for folder in self.folders:
+            path = os.path.join(folder, sheet)
+            if os.path.exists(path):
+                with open(path, 'rb') as f:
+                    data = plistlib.load(f)
+                image = Image.open(os.path.join(folder, data['texture'])).convert('RGBA')
+                for name, fr in data['frames'].items():
+                    x, y, w, h = fr['rect']
+                    self.frames[name] = (image.crop((x, y, x + w, y + h)), fr.get('offset', [0, 0]),
+                                         fr.get('size', [w, h]))
+                return
+        raise SystemExit('no sheet %s' % sheet)
+
+
+def blit(canvas, frames, name, x, y, sx=1.0, sy=1.0, rot=0.0, opacity=255, flip=False, scale=2):
+    image, offset, size = frames.frames[name]
+    if flip:
+        image = image.transpose(Image.FLIP_LEFT_RIGHT)
+        offset = [-offset[0], offset[1]]
+    w = max(1, int(round(image.size[0] * abs(sx))))
+    h = max(1, int(round(image.size[1] * abs(sy))))
+    im = image.resize((w, h), Image.LANCZOS)
+    if sx < 0:
+        im = im.transpose(Image.FLIP_LEFT_RIGHT)
+    if rot:
+        im = im.rotate(-rot, expand=True, resample=Image.BICUBIC)
+    if opacity < 255:
+        alpha = im.getchannel('A').point(lambda a: a * opacity // 255)
+        im.putalpha(alpha)
+    cx = x * scale + offset[0] * sx
+    cy = (H - y) * scale - offset[1] * sy
+    canvas.alpha_composite(im, (int(round(cx - im.size[0] / 2)), int(round(cy - im.size[1] / 2))))
+
+
+def key_at(keys, frame):
+    shown = None
+    prev = None
+    for k in keys:
+        if len(k) > 7:
+            shown = k[7]
+        if k[0] >= frame:
+            if prev is None or k[0] == frame:
+                return k[:7], shown
+            t = (frame - prev[0]) / float(k[0] - prev[0])
+            return [prev[i] + (k[i] - prev[i]) * t for i in range(7)], prev_shown
+        prev = k
+        prev_shown = shown
+    return None, None
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('scene')
+    ap.add_argument('--set', default='hd')
+    ap.add_argument('--out', default=os.path.join(ROOT, 'build', 'book'))
+    ap.add_argument('--section', action='append', default=[])
+    ap.add_argument('--frame', type=int, default=0)
+    ap.add_argument('--lang', default='en')
+    ap.add_argument('-o', '--output')
+    args = ap.parse_args()
+    with open(os.path.join(ROOT, 'content', 'scenes', args.scene + '.yaml'), encoding='utf-8') as f:
+        desc = yaml.safe_load(f)
+    base = os.path.join(args.out, 'episodes', 'assets')
+    scale = SCALES[args.set]
+    frames = Frames([os.path.join(base, args.set), os.path.join(args.out, 'package', args.set)])
+    canvas = Image.new('RGBA', (W * scale, H * scale), (40, 40, 40, 255))
+    name = desc['scene']
+    level = os.path.join(base, name + '.plhs')
+    if os.path.exists(level):
+        with open(level, 'rb') as f:
+            doc = plistlib.load(f)
+        for sheet in doc['sheets']:
+            frames.load(sheet)
+        for layer in doc['layers']:
+            items = []
+            for i, child in enumerate(layer['children']):
+                items.append((child.get('z', 0), i, child))
+            for _, _, child in sorted(items, key=lambda t: (t[0], t[1])):
+                kids = child['children'] if child['kind'] == 'parallax' else [child]
+                for sp in kids:
+                    sc = sp.get('scale', [1, 1])
+                    blit(canvas, frames, sp['frame'], sp['position'][0], sp['position'][1], sc[0], sc[1],
+                         sp.get('rotation', 0), sp.get('opacity', 255), sp.get('flipX', False), scale)
+    for sheet in desc.get('sheets', {}):
+        frames.load(sheet)
+    chosen = dict(s.split('=', 1) for s in args.section)
+    nodes = list(desc.get('nodes', {}).items())
+    nodes.sort(key=lambda item: item[1].get('z', 0))
+    folder = desc['folder']
+    for node_name, node in nodes:
+        path = os.path.join(base, folder, args.lang if node.get('voiced') else '', node['file'] + '.sam')
+        with open(path, 'rb') as f:
+            sam = plistlib.load(f)
+        section = chosen.get(node_name) or sam['sections'][0]['name']
+        sec = next(s for s in sam['sections'] if s['name'] == section)
+        shift = node.get('shift', [0, 0])
+        ox = W / 2 + shift[0] - sam['canvas'][0] / 2
+        oy = H / 2 + shift[1] - sam['canvas'][1] / 2
+        for part in sec['parts']:
+            k, shown = key_at(part['keys'], min(args.frame, sec['frames'] - 1))
+            if k is None:
+                continue
+            blit(canvas, frames, shown or part['frame'], ox + k[1], oy + k[2], k[3], k[4], k[5], int(k[6]),
+                 False, scale)
+    out = args.output or os.path.join(args.out, 'preview', '%s_%s.png' % (args.scene, args.set))
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    canvas.convert('RGB').save(out)
+    print(out)
+
+
+if __name__ == '__main__':
+    sys.exit(main())
