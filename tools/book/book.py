@@ -162,6 +162,9 @@ class Book:
             words['FontSize'][lang] = {str(k): str(int(v)) for k, v in table.items()}
             words['Text'][lang] = {}
         for key, texts in c.get(data, 'Text', dict, 'the menu words').items():
+            if not isinstance(key, str):
+                c.fail('the word key %r is not a text; quote it (YAML reads Yes, No, On and Off as '
+                       'true or false)' % (key,))
             for lang in LANGS:
                 words['Text'][lang][str(key)] = c.get(texts, lang, str, 'word "%s"' % key)
         self.words = words

@@ -8,7 +8,7 @@ with their lines in both languages, and the figures over which its touch arrows 
 
 import math
 
-from . import anim, plist
+from . import anim, expect, plist
 from .errors import Checker
 from .kit import compose, flipped
 
@@ -64,6 +64,8 @@ class SceneReader:
         self.key = c.get(d, 'key', str, 'the scene')
         self.folder = c.get(d, 'folder', str, 'the scene', '')
         self.nodes = {}
+        self.has_parallax = False
+        self.level_names = set()
         sheets = c.get(d, 'sheets', dict, 'the scene', {})
         self.node_sheet = {}
         for sheet, names in sheets.items():
@@ -97,6 +99,7 @@ class SceneReader:
             self.read_chapter(index, chapter or {})
         for speaker in c.get(d, 'arrows', list, 'the scene', []):
             self.out.arrows.append({'position': self.arrow_point(speaker)})
+        expect.check(self, self.out, c)
         return self.out
 
     def sound_name(self, name, where):
@@ -191,6 +194,8 @@ class SceneReader:
             'voice': c.get(node, 'voice', dict, where, {}),
             'called': c.get(node, 'called', str, where, name[:1].upper() + name[1:]),
             'sections': set(sections), 'parts': parts, 'flip': flip,
+            'file': file, 'sheet': sheet, 'voiced': voiced,
+            'motions': {n: (sp if isinstance(sp, str) else sp.get('motion')) for n, sp in sections.items()},
         }
 
     def piece_svg(self, piece, look, flip):
@@ -269,7 +274,9 @@ class SceneReader:
         main = [self.level_sprite(s, sheet, names, False, cover) for s in c.get(level, 'sprites', list, 'level', [])]
         para = [self.level_sprite(s, sheet, names, True, cover) for s in c.get(level, 'parallax', list, 'level', [])]
         children = list(main)
+        self.level_names = names
         if para:
+            self.has_parallax = True
             children.append({'kind': 'parallax', 'name': 'Parallax', 'position': [0.0, 0.0],
                              'children': para})
         doc = {'sheets': [sheet], 'layers': [{'name': 'MAIN_LAYER', 'z': 0, 'children': children}]}
