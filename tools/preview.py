@@ -85,6 +85,7 @@ def main():
     ap.add_argument('--section', action='append', default=[])
     ap.add_argument('--frame', type=int, default=0)
     ap.add_argument('--lang', default='en')
+    ap.add_argument('--state', type=int, help='draw the level camera state N (from 1) of the description')
     ap.add_argument('-o', '--output')
     args = ap.parse_args()
     with open(os.path.join(ROOT, 'content', 'scenes', args.scene + '.yaml'), encoding='utf-8') as f:
@@ -94,6 +95,24 @@ def main():
     frames = Frames([os.path.join(base, args.set), os.path.join(args.out, 'package', args.set)])
     canvas = Image.new('RGBA', (W * scale, H * scale), (40, 40, 40, 255))
     name = desc['scene']
+    camera = desc.get('level', {}).get('camera', {})
+    states = camera.get('states', [])
+    rest = next((st for st in states if st.get('rest')), {'parallax': [0, 0], 'scale': 1, 'layer': [0, 0]})
+    state = states[args.state - 1] if args.state else rest
+    drop = camera.get('drop', 0)
+    para_y = state['parallax'][1]
+    s_cam = state['scale']
+    lay = state['layer']
+
+    def screen(x, y, layer_xy=True):
+        # Layer coordinates to the screen: the layer scales about its centre.
+        return (lay[0] + W / 2 + (x - W / 2) * s_cam, lay[1] + H / 2 + (y - H / 2) * s_cam)
+
+    def to_layer_from_rest(x, y, ratio):
+        # A node's place at the rest state, moved back along the parallax by its ratio.
+        lx = x - rest['layer'][0]
+        ly = y - rest['layer'][1] - ratio * (rest['parallax'][1] - para_y)
+        return lx, ly
     level = os.path.join(base, name + '.plhs')
     if os.path.exists(level):
         with open(level, 'rb') as f:
@@ -108,7 +127,12 @@ def main():
                 kids = child['children'] if child['kind'] == 'parallax' else [child]
                 for sp in kids:
                     sc = sp.get('scale', [1, 1])
-                    blit(canvas, frames, sp['frame'], sp['position'][0], sp['position'][1], sc[0], sc[1],
+                    x, y = sp['position']
+                    if child['kind'] == 'parallax':
+                        r = sp.get('ratio', [1, 1])[1]
+                        y = y - (r - 1) * drop + r * para_y
+                    x, y = screen(x, y)
+                    blit(canvas, frames, sp['frame'], x, y, sc[0] * s_cam, sc[1] * s_cam,
                          sp.get('rotation', 0), sp.get('opacity', 255), sp.get('flipX', False), scale)
     for sheet in desc.get('sheets', {}):
         frames.load(sheet)
@@ -125,13 +149,16 @@ def main():
         shift = node.get('shift', [0, 0])
         ox = W / 2 + shift[0] - sam['canvas'][0] / 2
         oy = H / 2 + shift[1] - sam['canvas'][1] / 2
+        ratio = node.get('ratio', 1)
         for part in sec['parts']:
             k, shown = key_at(part['keys'], min(args.frame, sec['frames'] - 1))
             if k is None:
                 continue
-            blit(canvas, frames, shown or part['frame'], ox + k[1], oy + k[2], k[3], k[4], k[5], int(k[6]),
+            x, y = screen(*to_layer_from_rest(ox + k[1], oy + k[2], ratio))
+            blit(canvas, frames, shown or part['frame'], x, y, k[3] * s_cam, k[4] * s_cam, k[5], int(k[6]),
                  False, scale)
-    out = args.output or os.path.join(args.out, 'preview', '%s_%s.png' % (args.scene, args.set))
+    out = args.output or os.path.join(args.out, 'preview', '%s_%s%s.png' % (
+        args.scene, args.set, '_state%d' % args.state if args.state else ''))
     os.makedirs(os.path.dirname(out), exist_ok=True)
     canvas.convert('RGB').save(out)
     print(out)

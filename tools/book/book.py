@@ -179,7 +179,43 @@ class Book:
         self.add_hud(produce)
         self.add_episodes(produce)
         self.add_sounds(produce)
-        return produce
+        return self.add_overrides(produce)
+
+    def add_overrides(self, produce):
+        """Real assets in content/assets/<package|shared|episodes>/ take the place of the
+        files that the tool would make under the same names, and may add files of their own."""
+        root = os.path.join(self.content, 'assets')
+        given = {}
+        for kind in KINDS:
+            base = os.path.join(root, kind)
+            for folder, dirs, files in os.walk(base):
+                dirs.sort()
+                for name in sorted(files):
+                    path = os.path.join(folder, name)
+                    rel = os.path.relpath(path, base).replace(os.sep, '/')
+                    top = rel.split('/')[0]
+                    given[self.place(kind, rel)] = (kind, top if top in dict(SETS) else None, path)
+        if not given:
+            return produce
+        kept = []
+        for task in produce:
+            hit = [o for o in task.outputs if o in given]
+            if not hit:
+                kept.append(task)
+            elif len(hit) != len(task.outputs):
+                missing = sorted(set(task.outputs) - set(hit))
+                raise BookError(given[hit[0]][2], 'replaces only part of %s; give %s too'
+                                % (task.name, ', '.join(missing)))
+            else:
+                for o in task.outputs:
+                    del self.out[o]
+        for out, (kind, set_name, path) in sorted(given.items()):
+            with open(path, 'rb') as f:
+                data = f.read()
+            task = data_task(out, data, name='asset ' + out)
+            self.out[out] = (kind, set_name, task.key)
+            kept.append(task)
+        return kept
 
     def place(self, kind, rel, set_name=None):
         root = 'package' if kind == 'package' else '%s/assets' % kind

@@ -27,6 +27,8 @@ EXPECT = {
             'E01S01C01_sunRay': ('E01S01C01_02_sh02.plist', False, ['Idle1']),
         },
         'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E01S01C01_telo', 'E01S01C01_hesk', 'E01S01C01_ludra', 'E01S01C01_sorn',
+                     'E01S01C01_jara', 'E01S01C01_bird'],
     },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
@@ -38,6 +40,7 @@ EXPECT = {
             'E07S12C01_man': ('E07S12C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT']),
         },
         'entrances': {'E07S12C01_man': 'Active1'},
+        'tappable': ['E07S12C01_hesk', 'E07S12C01_durvan', 'E07S12C01_jars', 'E07S12C01_man'],
         'sounds': ['E01S01C01_pot'],
     },
 }
@@ -82,3 +85,12 @@ def check(reader, out, checker):
     for sound in want.get('sounds', []):
         if sound not in out.sounds:
             checker.fail('the scene\'s code plays "%s"; list it under "sounds"' % sound)
+
+    tappable = [files[f] for f in want.get('tappable', [])]
+    for i, a in enumerate(tappable):
+        for b in tappable[i + 1:]:
+            ax0, ay0, ax1, ay1 = a['bounds']
+            bx0, by0, bx1, by1 = b['bounds']
+            if ax0 < bx1 and bx0 < ax1 and ay0 < by1 and by0 < ay1:
+                checker.fail('"%s" and "%s" are both tapped, so they must not overlap at rest '
+                             '(%d-%d and %d-%d across)' % (a['file'], b['file'], ax0, ax1, bx0, bx1))

@@ -113,7 +113,7 @@ class SceneReader:
         c = self.c
         where = 'node "%s"' % name
         c.only(node, {'file', 'voiced', 'figure', 'art', 'parts', 'look', 'at', 'shift', 'flip',
-                      'sections', 'voice', 'called', 'pieces', 'z'}, where)
+                      'sections', 'voice', 'called', 'pieces', 'z', 'ratio'}, where)
         if name not in self.node_sheet:
             c.fail('%s is in none of the scene\'s sheets' % where)
         sheet = self.node_sheet[name]
@@ -195,6 +195,7 @@ class SceneReader:
             'called': c.get(node, 'called', str, where, name[:1].upper() + name[1:]),
             'sections': set(sections), 'parts': parts, 'flip': flip,
             'file': file, 'sheet': sheet, 'voiced': voiced,
+            'bounds': self.screen_bounds(placed, shift),
             'motions': {n: (sp if isinstance(sp, str) else sp.get('motion')) for n, sp in sections.items()},
         }
 
@@ -243,6 +244,11 @@ class SceneReader:
                 c.fail('%s: %s must %s off stage, but frame %d covers (%d, %d)-(%d, %d) of the screen'
                        % (swhere, motion, 'start' if frame == 0 else 'end', frame, x0, y0, x1, y1))
         return anim.section(sname, placed, motion, frames, params)
+
+    @staticmethod
+    def screen_bounds(placed, shift):
+        x0, y0, x1, y1 = anim.bounds_at(placed, 'still', 1, {}, 0)
+        return x0 + shift[0], y0 + shift[1], x1 + shift[0], y1 + shift[1]
 
     def off_stage(self, placed, shift, toward):
         x0, y0, x1, y1 = anim.bounds_at(placed, 'still', 1, {}, 0)
@@ -331,7 +337,7 @@ class SceneReader:
         states = []
         for i, st in enumerate(c.get(camera, 'states', list, 'level camera')):
             w = 'camera state %d' % (i + 1)
-            c.only(st, {'parallax', 'scale', 'layer'}, w)
+            c.only(st, {'parallax', 'scale', 'layer', 'rest'}, w)
             states.append((c.point(st, 'parallax', w, [0.0, 0.0]), c.get(st, 'scale', float, w, 1.0),
                            c.point(st, 'layer', w, [0.0, 0.0])))
         if not cover:

@@ -281,6 +281,26 @@ class BadDescriptions(unittest.TestCase):
             with self.subTest(reason=reason):
                 self.assertIn(reason, self.broken(scene, change))
 
+    def test_real_assets_replace_whole_outputs(self):
+        content = os.path.join(self.tmp, 'content-assets')
+        shutil.copytree(CONTENT, content)
+        folder = os.path.join(content, 'assets', 'episodes', 'hd')
+        os.makedirs(folder)
+        image = os.path.join(folder, 'E07S12C01_sh01.png')
+        with open(image, 'wb') as f:
+            f.write(b'not the whole sheet')
+        with self.assertRaises(BookError) as caught:
+            Book(content).tasks()
+        self.assertEqual(caught.exception.path, image)
+        self.assertIn('E07S12C01_sh01.plist too', caught.exception.reason)
+        with open(os.path.join(folder, 'E07S12C01_sh01.plist'), 'wb') as f:
+            f.write(b'a real list')
+        book = Book(content)
+        tasks = {t.name: t for t in book.tasks()}
+        self.assertNotIn('sheet hd/E07S12C01_sh01.plist', tasks)
+        self.assertIn('sheet sd/E07S12C01_sh01.plist', tasks)
+        self.assertEqual(book.out['episodes/assets/hd/E07S12C01_sh01.png'][1], 'hd')
+
     def test_the_command_reports_file_and_reason(self):
         content = os.path.join(self.tmp, 'content-cli')
         shutil.copytree(CONTENT, content)
