@@ -77,6 +77,58 @@ def key_at(keys, frame):
     return None, None
 
 
+def draw_bubble(canvas, desc, base, args, scale):
+    """The positioned bubble of a chapter's first sub-text, drawn roughly as the engine
+    builds it from the bubble pieces (corners and edges of 18 points, arrow 16 x 14)."""
+    from PIL import ImageDraw, ImageFont
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from book.book import Book
+    book = Book(os.path.join(ROOT, 'content'))
+    number = int(desc['scene'][1:3]) if desc['scene'].startswith('E') else 1
+    folder = os.path.join(base, 'Episodes', 'Episode%02d' % number)
+    with open(os.path.join(folder, 'episode%02d.plist' % number), 'rb') as f:
+        scenes = plistlib.load(f)['Scenes']
+    with open(os.path.join(folder, 'episode%02d_%s.plist' % (number, args.lang)), 'rb') as f:
+        texts = plistlib.load(f)
+    g, i = next((g, i) for g, group in enumerate(scenes) for i, key in enumerate(group) if key == desc['key'])
+    entry = texts['Text'][g][i][args.chapter]
+    draw = ImageDraw.Draw(canvas)
+    for arrow in texts['TouchArrow'][g]:
+        x, y = arrow['position']['x'], arrow['position']['y']
+        draw.polygon([((x - 6) * scale, (H - y - 8) * scale), ((x + 6) * scale, (H - y - 8) * scale),
+                      (x * scale, (H - y + 8) * scale)], fill=(233, 162, 59))
+    if 'subText' not in entry or 'bubble' not in entry['subText'][0]:
+        return
+    sub = entry['subText'][0]
+    width, height = book.measure(sub['text'], args.lang, 150)
+    bw, bh = width - 20 + 36, height - 20 + 36
+    pos = sub['bubble']['position']
+    x0, y1 = pos['x'], pos['y']
+    box = [x0 * scale, (H - y1 - bh) * scale, (x0 + bw) * scale, (H - y1) * scale]
+    draw.rounded_rectangle(box, radius=18 * scale, fill=(255, 250, 240))
+    d = sub['bubble']['arrowDirection']
+    ax = x0 + (18 + 8 if d == 0 else bw - 26)
+    tip = ax - 3.2 if d == 0 else ax + 3.2
+    draw.polygon([((ax - 8) * scale, (H - y1 - 4) * scale), ((ax + 8) * scale, (H - y1 - 4) * scale),
+                  (tip * scale, (H - y1 + 10) * scale)], fill=(255, 250, 240))
+    font = ImageFont.truetype(book.fonts[book.bubble_font[args.lang]],
+                              int(book.words['FontSize'][args.lang]['Bubble']) * scale)
+    words, lines, line = sub['text'].split(), [], ''
+    for word in words:
+        trial = (line + ' ' + word).strip()
+        if font.getlength(trial) > 150 * scale and line:
+            lines.append(line)
+            line = word
+        else:
+            line = trial
+    lines.append(line)
+    asc, desc_ = font.getmetrics()
+    top = (H - y1 - bh / 2) * scale - len(lines) * (asc + desc_) / 2
+    for n, text in enumerate(lines):
+        tw = font.getlength(text)
+        draw.text(((x0 + bw / 2) * scale - tw / 2, top + n * (asc + desc_)), text, font=font, fill=(107, 49, 49))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('scene')
@@ -86,6 +138,7 @@ def main():
     ap.add_argument('--frame', type=int, default=0)
     ap.add_argument('--lang', default='en')
     ap.add_argument('--state', type=int, help='draw the level camera state N (from 1) of the description')
+    ap.add_argument('--chapter', type=int, help='draw the bubble of this chapter\'s first line')
     ap.add_argument('-o', '--output')
     args = ap.parse_args()
     with open(os.path.join(ROOT, 'content', 'scenes', args.scene + '.yaml'), encoding='utf-8') as f:
@@ -157,6 +210,8 @@ def main():
             x, y = screen(*to_layer_from_rest(ox + k[1], oy + k[2], ratio))
             blit(canvas, frames, shown or part['frame'], x, y, k[3] * s_cam, k[4] * s_cam, k[5], int(k[6]),
                  False, scale)
+    if args.chapter is not None:
+        draw_bubble(canvas, desc, base, args, scale)
     out = args.output or os.path.join(args.out, 'preview', '%s_%s%s.png' % (
         args.scene, args.set, '_state%d' % args.state if args.state else ''))
     os.makedirs(os.path.dirname(out), exist_ok=True)

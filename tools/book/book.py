@@ -102,13 +102,33 @@ class Book:
         kind = self.kit.figures[figure].kind if figure in self.kit.figures else 'narrator'
         return self.voices.get(kind, self.voices['narrator'])[lang]
 
-    def measure(self, text, lang, wrap):
-        """The label size that the engine gives a bubble text: wrapped at `wrap` points."""
+    def missing_letters(self, text, lang):
+        """The letters of a text that the bubble font of its language cannot draw."""
         size = int(self.words['FontSize'][lang]['Bubble'])
+        font = self._font(lang, size)
+        def shape(ch):
+            mask = font.getmask(ch)
+            return mask.size, bytes(mask)
+
+        blank = shape('\ue000')
+        missing = []
+        for ch in sorted(set(text)):
+            if ch.isspace() or ch in missing:
+                continue
+            if shape(ch) == blank:
+                missing.append(ch)
+        return missing
+
+    def _font(self, lang, size):
         key = (lang, size)
         if key not in self._fonts:
             self._fonts[key] = ImageFont.truetype(self.fonts[self.bubble_font[lang]], size)
-        font = self._fonts[key]
+        return self._fonts[key]
+
+    def measure(self, text, lang, wrap):
+        """The label size that the engine gives a bubble text: wrapped at `wrap` points."""
+        size = int(self.words['FontSize'][lang]['Bubble'])
+        font = self._font(lang, size)
         words = text.split()
         lines, line = [], ''
         for word in words:

@@ -440,6 +440,11 @@ class SceneReader:
                 c.fail('%s: the English text holds Arabic letters' % w)
             if not any('\u0600' <= ch <= '\u06ff' for ch in line['ar']):
                 c.fail('%s: the Arabic text holds no Arabic letters' % w)
+            for lang in LANGS:
+                missing = self.book.missing_letters(line[lang], lang)
+                if missing:
+                    c.fail('%s: the %s bubble font cannot draw %s' % (w, lang, ' '.join(
+                        '"%s" (U+%04X)' % (ch, ord(ch)) for ch in missing)))
             out.append(line)
         return out
 

@@ -263,6 +263,9 @@ class BadDescriptions(unittest.TestCase):
         def arabic_without_arabic(d):
             d['chapters'][1]['say']['ar'] = 'Good morning'
 
+        def latin_stop_in_arabic(d):
+            d['chapters'][1]['say']['ar'] += '!'
+
         def empty_section(d):
             d['nodes']['jar']['sections']['Idle1'] = {'motion': 'wobble', 'frames': 0}
 
@@ -276,6 +279,7 @@ class BadDescriptions(unittest.TestCase):
             ('E01S01C01', unknown_motion, 'unknown motion "dance"'),
             ('E01S01C01', arabic_without_arabic, 'no Arabic letters'),
             ('E01S01C01', empty_section, 'at least one frame'),
+            ('E01S01C01', latin_stop_in_arabic, 'ar bubble font cannot draw "!"'),
         ]
         for scene, change, reason in cases:
             with self.subTest(reason=reason):
