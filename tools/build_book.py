@@ -18,6 +18,19 @@ from book.engine import Builder  # noqa: E402
 from book.errors import BookError  # noqa: E402
 
 
+def remove_stale(out_dir, outputs):
+    """Deletes files that an earlier build made and this one does not (a scene was
+    removed or renamed), so that the package holds nothing the descriptions do not give."""
+    for top in ('package', 'shared', 'episodes', 'downloads'):
+        for folder, dirs, files in os.walk(os.path.join(out_dir, top), topdown=False):
+            for name in files:
+                path = os.path.join(folder, name)
+                if os.path.relpath(path, out_dir).replace(os.sep, '/') not in outputs:
+                    os.remove(path)
+            if not os.listdir(folder):
+                os.rmdir(folder)
+
+
 def main(argv=None):
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
@@ -44,6 +57,7 @@ def main(argv=None):
         print('error: %s' % error, file=sys.stderr)
         return 1
     builder.forget_others({t.name for t in produce + deliveries})
+    remove_stale(builder.out_dir, {o for t in produce + deliveries for o in t.outputs})
     if builder.built == 0:
         print('book: up to date (%d files)' % builder.skipped)
     return 0

@@ -2,6 +2,7 @@
 """Draws a still of a built scene, to look at the art without the engine.
 
     /usr/bin/python3 tools/preview.py SCENE [--set hd] [--section NODE=SECTION] [--frame N] [-o FILE.png]
+    /usr/bin/python3 tools/preview.py --kit        (every piece of the kit)
 
 The still shows the scene's resting framing: the level's sprites where the level puts
 them and every node at its place, on the first frame of its first section (or of the
@@ -129,7 +130,34 @@ def draw_bubble(canvas, desc, base, args, scale):
         draw.text(((x0 + bw / 2) * scale - tw / 2, top + n * (asc + desc_)), text, font=font, fill=(107, 49, 49))
 
 
+def kit_sheet(out):
+    """Every piece of the kit side by side, with its name."""
+    from PIL import ImageDraw
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from book.kit import Kit
+    from book.render import rasterise
+    kit = Kit(os.path.join(ROOT, 'content', 'kit'))
+    tiles = []
+    for name in sorted(kit.pieces):
+        image = rasterise(kit.svg(name, {}, 'kit'), 2)
+        image.thumbnail((180, 150))
+        tiles.append((name, image))
+    cols = 8
+    rows = (len(tiles) + cols - 1) // cols
+    sheet = Image.new('RGBA', (cols * 190, rows * 175), (236, 226, 206, 255))
+    draw = ImageDraw.Draw(sheet)
+    for i, (name, image) in enumerate(tiles):
+        x, y = (i % cols) * 190 + 5, (i // cols) * 175 + 5
+        sheet.alpha_composite(image, (x + (180 - image.size[0]) // 2, y + (150 - image.size[1]) // 2))
+        draw.text((x, y + 152), name, fill=(90, 50, 40))
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    sheet.convert('RGB').save(out)
+    print(out)
+
+
 def main():
+    if sys.argv[1:2] == ['--kit']:
+        return kit_sheet(os.path.join(ROOT, 'build', 'book', 'preview', 'kit.png'))
     ap = argparse.ArgumentParser()
     ap.add_argument('scene')
     ap.add_argument('--set', default='hd')
