@@ -166,16 +166,24 @@ def main():
     ap.add_argument('--frame', type=int, default=0)
     ap.add_argument('--lang', default='en')
     ap.add_argument('--state', type=int, help='draw the level camera state N (from 1) of the description')
+    ap.add_argument('--hide', action='append', default=[], help='leave out this node')
     ap.add_argument('--chapter', type=int, help='draw the bubble of this chapter\'s first line')
     ap.add_argument('-o', '--output')
     args = ap.parse_args()
-    with open(os.path.join(ROOT, 'content', 'scenes', args.scene + '.yaml'), encoding='utf-8') as f:
-        desc = yaml.safe_load(f)
+    path = os.path.join(ROOT, 'content', 'scenes', args.scene + '.yaml')
     base = os.path.join(args.out, 'episodes', 'assets')
+    if not os.path.exists(path):
+        path = os.path.join(ROOT, 'content', 'screens', args.scene + '.yaml')
+        with open(os.path.join(ROOT, 'content', 'book.yaml'), encoding='utf-8') as f:
+            kind = yaml.safe_load(f)['screens'][args.scene]
+        base = os.path.join(args.out, 'package' if kind == 'package' else kind + '/assets')
+    with open(path, encoding='utf-8') as f:
+        desc = yaml.safe_load(f)
     scale = SCALES[args.set]
     frames = Frames([os.path.join(base, args.set), os.path.join(args.out, 'package', args.set)])
+    skip = set(args.hide)
     canvas = Image.new('RGBA', (W * scale, H * scale), (40, 40, 40, 255))
-    name = desc['scene']
+    name = desc.get('scene') or desc['screen']
     camera = desc.get('level', {}).get('camera', {})
     states = camera.get('states', [])
     rest = next((st for st in states if st.get('rest')), {'parallax': [0, 0], 'scale': 1, 'layer': [0, 0]})
@@ -194,7 +202,7 @@ def main():
         lx = x - rest['layer'][0]
         ly = y - rest['layer'][1] - ratio * (rest['parallax'][1] - para_y)
         return lx, ly
-    level = os.path.join(base, name + '.plhs')
+    level = os.path.join(base, desc.get('level', {}).get('file', name + '.plhs'))
     if os.path.exists(level):
         with open(level, 'rb') as f:
             doc = plistlib.load(f)
@@ -222,6 +230,8 @@ def main():
     nodes.sort(key=lambda item: item[1].get('z', 0))
     folder = desc['folder']
     for node_name, node in nodes:
+        if node_name in skip:
+            continue
         path = os.path.join(base, folder, args.lang if node.get('voiced') else '', node['file'] + '.sam')
         with open(path, 'rb') as f:
             sam = plistlib.load(f)

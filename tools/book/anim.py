@@ -19,12 +19,13 @@ HEADS = ('head', 'hair', 'mouth', 'beard', 'turban', 'scarf')
 class PlacedPart:
     """A part on the canvas: its frame names, its centre and its size in points."""
 
-    def __init__(self, name, frame, x, y, size, alt=None):
+    def __init__(self, name, frame, x, y, size, alt=None, scale=1.0):
         self.name = name
         self.frame = frame
         self.x = x
         self.y = y
-        self.size = size
+        self.scale = scale
+        self.size = (size[0] * scale, size[1] * scale)
         self.alt = alt or {}
 
 
@@ -218,6 +219,24 @@ def m_still(part, f, n, p):
     return Pose()
 
 
+def m_fadeout(part, f, n, p):
+    pose = Pose()
+    t = f / (n - 1) if n > 1 else 1
+    pose.opacity = 255 * (1 - t)
+    pose.dy = p.get('amp', 0.0) * t
+    return pose
+
+
+def m_drift(part, f, n, p):
+    """Sand or mist that drifts across and fades in and out as it goes."""
+    pose = Pose()
+    t = f / (n - 1) if n > 1 else 1
+    pose.dx = p.get('amp', 40.0) * t
+    pose.dy = 3 * math.sin(math.pi * t)
+    pose.opacity = 220 * math.sin(math.pi * t)
+    return pose
+
+
 def m_bob(part, f, n, p):
     pose = Pose()
     pose.dy = -p.get('amp', 4.0) * abs(math.sin(math.pi * f / n))
@@ -237,6 +256,7 @@ MOTIONS = {
     'leave': (m_leave, 48), 'fly': (m_fly, 36), 'land': (m_land, 40), 'flinch': (m_flinch, 18),
     'rest': (m_rest, 36), 'sway': (m_sway, 96), 'pulse': (m_pulse, 48), 'wobble': (m_wobble, 24),
     'burst': (m_burst, 60), 'still': (m_still, 12), 'bob': (m_bob, 20), 'draw': (m_draw, 16),
+    'fadeout': (m_fadeout, 24), 'drift': (m_drift, 96),
 }
 
 # Motions whose first frame must stand off stage, and those whose last frame must.
@@ -259,7 +279,7 @@ def sample(part, motion, frames, params):
     for f in range(frames):
         pose = func(part, f, frames, params)
         x, y = _rotate(part.x, part.y, pose.pivot, pose.rot)
-        keys.append([f, x + pose.dx, y + pose.dy, pose.sx, pose.sy, pose.rot,
+        keys.append([f, x + pose.dx, y + pose.dy, pose.sx * part.scale, pose.sy * part.scale, pose.rot,
                      max(0, min(255, int(round(pose.opacity)))), pose.frame or part.frame])
     return keys
 
@@ -318,8 +338,8 @@ def bounds_at(parts, motion, frames, params, frame):
     x1 = y1 = float('-inf')
     for part in parts:
         k = sample(part, motion, frames, params)[frame]
-        hw = part.size[0] * abs(k[3]) / 2
-        hh = part.size[1] * abs(k[4]) / 2
+        hw = part.size[0] / part.scale * abs(k[3]) / 2
+        hh = part.size[1] / part.scale * abs(k[4]) / 2
         x0, x1 = min(x0, k[1] - hw), max(x1, k[1] + hw)
         y0, y1 = min(y0, k[2] - hh), max(y1, k[2] + hh)
     return x0, y0, x1, y1

@@ -70,7 +70,11 @@ class Book:
         self.path = os.path.join(content, 'book.yaml')
         data = load_yaml(self.path)
         c = Checker(self.path)
-        c.only(data, {'fonts', 'voices', 'deliveries', 'episodes', 'bubble_font'}, 'the book')
+        c.only(data, {'fonts', 'voices', 'deliveries', 'episodes', 'screens', 'bubble_font'}, 'the book')
+        self.screens = c.get(data, 'screens', dict, 'the book', {})
+        for name, kind in self.screens.items():
+            if kind not in KINDS:
+                c.fail('screen "%s" must go to one of %s' % (name, ', '.join(KINDS)))
         self.fonts = {}
         for target, src in c.get(data, 'fonts', dict, 'the book').items():
             c.only(src, {'package', 'file'}, 'font "%s"' % target)
@@ -198,6 +202,7 @@ class Book:
         self.add_words(produce)
         self.add_hud(produce)
         self.add_episodes(produce)
+        self.add_screens(produce)
         self.add_sounds(produce)
         return self.add_overrides(produce)
 
@@ -410,6 +415,18 @@ class Book:
                       plist.dumps({'Text': text_tables[lang], 'TouchArrow': arrow_table}))
         if avatars:
             self.add_sheet(produce, 'episodes', 'E%02d_avatars_sh01.plist' % number, sorted(avatars.items()), path)
+
+    def add_screens(self, produce):
+        for name, kind in sorted(self.screens.items()):
+            path = os.path.join(self.content, 'screens', name + '.yaml')
+            screen = SceneReader(path, load_yaml(path), self.kit, self, 0).read()
+            for sheet, frames in sorted(screen.sheets.items()):
+                self.add_sheet(produce, kind, sheet, frames, path)
+            for rel, blob in sorted(screen.files.items()):
+                self.data(produce, kind, rel, blob)
+            for sound in sorted(screen.sounds):
+                if self.sounds[sound].get('in', 'episodes') not in ('package', kind):
+                    raise BookError(path, 'the screen plays "%s", which is not in the %s' % (sound, kind))
 
     def add_voice(self, produce, sound, lang, text, voice, path):
         rel = self.place('episodes', 'Audio/%s.mp3' % sound)

@@ -4,7 +4,25 @@ counts of its text entries. A description that misses one of these is rejected, 
 code does not test for a missing asset.
 """
 
+SPLASH_SHEET = 'AndroidStartScreen_sh01.plist'
+
 EXPECT = {
+    'AndroidSplash': {
+        'level': 'AndroidStartScreen.plhs', 'parallax': True, 'tagged': 2,
+        'frames': ['AndroidStartBtnBg', 'AndroidStartBtn', 'MainMenu_logos_ar_814x650'],
+        'nodes': dict([(f, (SPLASH_SHEET, False, ['Idle1'])) for f in (
+            'MainMenu_clouds01', 'MainMenu_caravan', 'MainMenu_mountain', 'MainMenu_sun', 'MainMenu_dust1',
+            'MainMenu_dust2', 'MainMenu_dust03', 'MainMenu_tent', 'MainMenu_fronts')] + [
+            ('MainMenu_logos_en', (SPLASH_SHEET, False, ['Active1', 'Active2'])),
+            ('MainMenu_logos_ar', (SPLASH_SHEET, False, ['Active1', 'Active2'])),
+            ('MainMenu_tree', (SPLASH_SHEET, False, ['Idle1', 'Active1'])),
+            ('MainMenu_quen', (SPLASH_SHEET, False, ['Idle1', 'Idle2', 'Active1', 'ActiveToIdle1', 'ActiveToIdle2'])),
+            ('MainMenu_sunEffect', (SPLASH_SHEET, False, ['Idle1', 'Active1'])),
+        ]),
+        'tappable': ['MainMenu_tree', 'MainMenu_quen'],
+        'sounds': ['MainMenu_bgEffect01', "Intro_music_OudOnly_Tala'aBadruVariation2", 'E01S02C01_tree',
+                   'MainMenu_Button01'],
+    },
     'Intro': {'chapters': 1},
     'E01S01C01': {
         'chapters': 8, 'arrows': 3,
@@ -52,12 +70,18 @@ def check(reader, out, checker):
     if want is None:
         return
     count = len(out.chapters['en'])
-    if count != want['chapters']:
+    if 'chapters' in want and count != want['chapters']:
         checker.fail('the scene\'s code runs %d chapters, the description has %d (an extra one stalls '
                      'the story, a missing one skips a line)' % (want['chapters'], count))
     if len(out.arrows) != want.get('arrows', 0):
         checker.fail('the scene\'s code makes %d touch arrows, the description places %d'
                      % (want.get('arrows', 0), len(out.arrows)))
+    frames = {f for sheet in out.sheets.values() for f, _ in sheet}
+    for frame in want.get('frames', []):
+        if frame not in frames:
+            checker.fail('the screen\'s code shows the frame "%s"' % frame)
+    if want.get('tagged') is not None and want['tagged'] not in reader.level_tags:
+        checker.fail('the code moves the level sprites of tag %d; the level has none' % want['tagged'])
     if 'level' in want and want['level'] not in out.files:
         checker.fail('the scene\'s code loads the level %s' % want['level'])
     if want.get('parallax') and not reader.has_parallax:

@@ -58,14 +58,24 @@ class SceneReader:
 
     def read(self):
         c, d = self.c, self.data
-        c.only(d, {'scene', 'key', 'folder', 'sheets', 'nodes', 'level', 'chapters', 'arrows',
-                   'sounds', 'group_sounds', 'about'}, 'the scene')
-        self.name = c.get(d, 'scene', str, 'the scene')
-        self.key = c.get(d, 'key', str, 'the scene')
+        c.only(d, {'scene', 'screen', 'key', 'folder', 'sheets', 'frames', 'nodes', 'level', 'chapters',
+                   'arrows', 'sounds', 'group_sounds', 'about'}, 'the scene')
+        # A screen (the splash, a menu) has pictures and sounds but no chapters.
+        self.screen = 'screen' in d
+        if self.screen:
+            self.name = c.get(d, 'screen', str, 'the screen')
+            self.key = None
+            for key in ('scene', 'key', 'chapters', 'arrows', 'group_sounds'):
+                if key in d:
+                    c.fail('a screen has no "%s"' % key)
+        else:
+            self.name = c.get(d, 'scene', str, 'the scene')
+            self.key = c.get(d, 'key', str, 'the scene')
         self.folder = c.get(d, 'folder', str, 'the scene', '')
         self.nodes = {}
         self.has_parallax = False
         self.level_names = set()
+        self.level_tags = set()
         sheets = c.get(d, 'sheets', dict, 'the scene', {})
         self.node_sheet = {}
         for sheet, names in sheets.items():
@@ -81,6 +91,15 @@ class SceneReader:
         for n in self.node_sheet:
             if n not in self.nodes:
                 c.fail('sheet lists "%s", which is no node of the scene' % n)
+        for frame, spec in c.get(d, 'frames', dict, 'the scene', {}).items():
+            where = 'frame "%s"' % frame
+            c.only(spec, {'art', 'look', 'sheet'}, where)
+            sheet = c.get(spec, 'sheet', str, where)
+            if sheet not in self.out.sheets:
+                c.fail('%s: "%s" is none of the scene\'s sheets' % (where, sheet))
+            piece = self.kit.need(c.get(spec, 'art', str, where), self.path)
+            self.out.sheets[sheet].append((frame, self.kit.svg(piece.name, c.get(spec, 'look', dict, where, {}),
+                                                               self.path)))
         if 'level' in d:
             self.read_level(c.get(d, 'level', dict, 'the scene'))
         for sound in c.get(d, 'sounds', list, 'the scene', []):
@@ -92,6 +111,9 @@ class SceneReader:
             self.out.sounds.add(name)
             self.out.group_audio.append({'audioFileName': name,
                                          'isMusic': c.get(entry, 'music', bool, where, False)})
+        if self.screen:
+            expect.check(self, self.out, c)
+            return self.out
         chapters = c.get(d, 'chapters', list, 'the scene')
         if not chapters:
             c.fail('a scene needs at least one chapter')
@@ -118,7 +140,7 @@ class SceneReader:
             c.fail('%s is in none of the scene\'s sheets' % where)
         sheet = self.node_sheet[name]
         file = c.get(node, 'file', str, where)
-        if not file.startswith(self.name + '_'):
+        if not self.screen and not file.startswith(self.name + '_'):
             c.fail('%s: the file "%s" must start with the scene name %s_' % (where, file, self.name))
         look = c.get(node, 'look', dict, where, {})
         at = c.point(node, 'at', where)
@@ -147,31 +169,36 @@ class SceneReader:
         elif 'parts' in node:
             for i, part in enumerate(c.get(node, 'parts', list, where)):
                 pw = '%s part %d' % (where, i + 1)
-                c.only(part, {'piece', 'at', 'name'}, pw)
+                c.only(part, {'piece', 'at', 'name', 'scale', 'look'}, pw)
                 piece = self.kit.need(c.get(part, 'piece', str, pw), self.path)
                 pat = c.point(part, 'at', pw)
-                height = max(height, pat[1] + piece.size[1] / 2)
-                parts.append((c.get(part, 'name', str, pw, 'prop%d' % (i + 1)), piece.name, pat, {}))
+                pscale = c.get(part, 'scale', float, pw, 1.0)
+                height = max(height, pat[1] + piece.size[1] * pscale / 2)
+                parts.append((c.get(part, 'name', str, pw, 'prop%d' % (i + 1)), piece.name, pat, {},
+                              pscale, c.get(part, 'look', dict, pw, None)))
         else:
             c.fail('%s needs a "figure", an "art" piece or "parts"' % where)
 
         placed = []
         frames = self.out.sheets[sheet]
         seen = set()
-        for pname, piece, pat, alt in parts:
+        for entry in parts:
+            pname, piece, pat, alt = entry[:4]
+            pscale = entry[4] if len(entry) > 4 else 1.0
+            plook = entry[5] if len(entry) > 5 and entry[5] is not None else look
             size = self.kit.pieces[piece].size
             dx = -pat[0] if flip else pat[0]
             frame = '%s_%s_%s' % (self.name, name, pname)
             if frame in seen:
                 c.fail('%s: two parts are named "%s"' % (where, pname))
             seen.add(frame)
-            frames.append((frame, self.piece_svg(piece, look, flip)))
+            frames.append((frame, self.piece_svg(piece, plook, flip)))
             alt_frames = {}
             for role, alt_piece in sorted(alt.items()):
                 alt_frame = '%s_%s' % (frame, role)
                 frames.append((alt_frame, self.piece_svg(alt_piece, look, flip)))
                 alt_frames[role] = alt_frame
-            placed.append(anim.PlacedPart(pname, frame, base[0] + dx, base[1] + pat[1], size, alt_frames))
+            placed.append(anim.PlacedPart(pname, frame, base[0] + dx, base[1] + pat[1], size, alt_frames, pscale))
 
         sections = c.get(node, 'sections', dict, where)
         if not sections:
@@ -312,6 +339,7 @@ class SceneReader:
             entry['z'] = c.get(s, 'z', int, where)
         if 'tag' in s:
             entry['tag'] = c.get(s, 'tag', int, where)
+            self.level_tags.add(entry['tag'])
         if scale != [1.0, 1.0]:
             entry['scale'] = scale
         if c.get(s, 'flipX', bool, where, False):
@@ -494,8 +522,8 @@ class SceneReader:
         heads = [p for p in node['parts'] if p[0].split('_')[0] in anim.HEADS]
         if not heads:
             heads = node['parts']
-        top = max(p[2][1] for p in heads)
-        for pname, piece, pat, alt in heads:
+        top = next((p[2][1] for p in heads if p[0] == 'head'), max(p[2][1] for p in heads)) + 6
+        for pname, piece, pat, alt in (h[:4] for h in heads):
             svg = self.kit.svg(piece, node['look'], self.path)
             layers.append((svg, self.kit.pieces[piece].size, 22 + pat[0], 22 + (pat[1] - top) + 2))
         return compose(layers, size)

@@ -124,6 +124,14 @@ class BuiltBook(unittest.TestCase):
         arrow = load(self.path('package', 'Hud', 'hud_touchArrow.sam'))
         self.assertEqual([s['name'] for s in arrow['sections']], ['Idle1'])
         self.assertTrue(os.path.exists(self.path('package', 'Audio', 'MainMenu_Button01.mp3')))
+        # The splash runs before any download, so all of it is in the package.
+        level = load(self.path('package', 'AndroidStartScreen.plhs'))
+        self.assertIn('Parallax', [c['name'] for c in level['layers'][0]['children']])
+        quen = load(self.path('package', 'Menus', 'AndroidSplash', 'MainMenu_quen.sam'))
+        self.assertIn('ActiveToIdle2', [s['name'] for s in quen['sections']])
+        splash = load(self.path('package', 'hd', 'AndroidStartScreen_sh01.plist'))['frames']
+        self.assertIn('AndroidStartBtnBg', splash)
+        self.assertIn('MainMenu_logos_ar_814x650', splash)
         # Images live only in the set folders: the package root comes first on the search path.
         self.assertFalse(os.path.exists(self.path('package', 'Hud', 'TextBubble')))
 
