@@ -27,6 +27,8 @@ class PlacedPart:
         self.scale = scale
         self.size = (size[0] * scale, size[1] * scale)
         self.alt = alt or {}
+        self.index = 0
+        self.count = 1
 
 
 def _ease(t):
@@ -251,12 +253,29 @@ def m_draw(part, f, n, p):
     return pose
 
 
+def m_slides(part, f, n, p):
+    """The parts take turns: each shows for its share of the section and fades across."""
+    pose = Pose()
+    share = n / float(part.count)
+    start = part.index * share
+    fade = min(12.0, share / 4)
+    t = f - start
+    if t < -fade or t > share + fade:
+        if part.index == 0 and f > n - fade:
+            t = f - n
+        else:
+            pose.opacity = 0
+            return pose
+    pose.opacity = 255 * max(0.0, min(1.0, (t + fade) / fade, (share + fade - t) / fade))
+    return pose
+
+
 MOTIONS = {
     'idle': (m_idle, 48), 'talk': (m_talk, 60), 'react': (m_react, 20), 'enter': (m_enter, 60),
     'leave': (m_leave, 48), 'fly': (m_fly, 36), 'land': (m_land, 40), 'flinch': (m_flinch, 18),
     'rest': (m_rest, 36), 'sway': (m_sway, 96), 'pulse': (m_pulse, 48), 'wobble': (m_wobble, 24),
     'burst': (m_burst, 60), 'still': (m_still, 12), 'bob': (m_bob, 20), 'draw': (m_draw, 16),
-    'fadeout': (m_fadeout, 24), 'drift': (m_drift, 96),
+    'fadeout': (m_fadeout, 24), 'drift': (m_drift, 96), 'slides': (m_slides, 240),
 }
 
 # Motions whose first frame must stand off stage, and those whose last frame must.
@@ -271,6 +290,12 @@ def _rotate(x, y, pivot, degrees):
     px, py = pivot
     rx, ry = x - px, y - py
     return px + rx * math.cos(a) + ry * math.sin(a), py - rx * math.sin(a) + ry * math.cos(a)
+
+
+def number(parts):
+    for i, part in enumerate(parts):
+        part.index, part.count = i, len(parts)
+    return parts
 
 
 def sample(part, motion, frames, params):

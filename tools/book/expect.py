@@ -23,6 +23,11 @@ EXPECT = {
         'sounds': ['MainMenu_bgEffect01', "Intro_music_OudOnly_Tala'aBadruVariation2", 'E01S02C01_tree',
                    'MainMenu_Button01'],
     },
+    'DownloadEpisodes': {
+        'frames': ['marketBg', 'MarketPopupBg', 'downloadBarBg', 'downloadBar', 'downloadCircle',
+                   'pauseDownload', 'pauseDownload_click', 'pauseDownloadDeactivated'],
+        'nodes': {'SlideShow': ('MarketOffer_sh01.plist', False, ['Idle'])},
+    },
     'Intro': {'chapters': 1},
     'E01S01C01': {
         'chapters': 8, 'arrows': 3,

@@ -200,6 +200,7 @@ class SceneReader:
                 alt_frames[role] = alt_frame
             placed.append(anim.PlacedPart(pname, frame, base[0] + dx, base[1] + pat[1], size, alt_frames, pscale))
 
+        anim.number(placed)
         sections = c.get(node, 'sections', dict, where)
         if not sections:
             c.fail('%s needs at least one section' % where)
