@@ -1,0 +1,1 @@
+"""Builds the sample picture book from the compact descriptions in content/."""

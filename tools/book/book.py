@@ -1,0 +1,465 @@
+"""Reads the whole book from content/ and lists the tasks that build it.
+
+Output layout under the output folder (build/book by default):
+  package/                     the package root: the engine's first search path
+  package/<set>/               images and sheets of each asset set (sd, hd, ipadhd)
+  shared/assets/...            the shared assets, downloaded by the splash
+  episodes/assets/...          the content of every episode, the all-episodes pack
+  downloads/                   MoktSharedAssets_<set>.zip and MoktAllEpisodes_<set>.zip
+Both archives unpack into the writable path; their entries start with "assets/", which the
+launch puts on the search paths (with "assets/<set>/" for images and sheets).
+"""
+
+import os
+import subprocess
+
+import yaml
+from PIL import ImageFont
+
+from . import anim, audio, deliver, engine, plist, render
+from .engine import Task, data_task, digest
+from .errors import BookError, Checker
+from .kit import Kit
+from .scene import LANGS, SceneReader
+
+VERSION = 'book-tool-1'
+SETS = (('ipadhd', 4), ('hd', 2), ('sd', 1))
+KINDS = ('package', 'shared', 'episodes')
+
+# The scene keys each episode class knows, in the order its factory compares them.
+FACTORY = {
+    1: ['Intro', 'E01Scene01', 'E01Scene02', 'E01Scene03', 'E01Scene04', 'E01Scene05', 'E01Scene06',
+        'E01Scene07', 'E01Scene07_02', 'E01Scene08', 'Pacman', 'E01Scene09', 'E01Scene10', 'E01Scene11'],
+    2: ['E02Scene01', 'E02Scene02', 'E02Scene03', 'E02Scene04', 'E02Scene05', 'E02Scene06',
+        'PaperScene01', 'E02Scene07', 'E02Scene08', 'E02Scene09'],
+    3: ['E03Scene01', 'E03Scene02', 'E03Scene03', 'FallingDatesIntro'] +
+       ['E03Scene%02d' % n for n in range(4, 12)],
+    4: ['E04Scene%02d' % n for n in range(1, 14)],
+    5: ['E05Scene%02d' % n for n in range(1, 15)],
+    6: ['E06Scene%02d' % n for n in range(1, 17)],
+    7: ['E07Scene01', 'E07Scene02', 'E07Scene03', 'E07Scene04', 'E07Scene05', 'E07Scene06',
+        'CatchMuslimGame'] + ['E07Scene%02d' % n for n in range(7, 15)],
+}
+
+
+def load_yaml(path):
+    try:
+        with open(path, encoding='utf-8') as f:
+            return yaml.safe_load(f)
+    except OSError as error:
+        raise BookError(path, 'cannot be read (%s)' % error.strerror)
+    except yaml.YAMLError as error:
+        raise BookError(path, 'is not valid YAML (%s)' % str(error).replace('\n', ' '))
+
+
+def debian_file(package, name, path):
+    """A file that a Debian package installs, found through dpkg's own list."""
+    result = subprocess.run(['dpkg', '-L', package], capture_output=True, text=True, check=False)
+    if result.returncode != 0:
+        raise BookError(path, 'the Debian package %s is not installed' % package)
+    for line in result.stdout.splitlines():
+        if os.path.basename(line) == name and os.path.isfile(line):
+            return line
+    raise BookError(path, 'the Debian package %s has no file %s' % (package, name))
+
+
+class Book:
+    def __init__(self, content):
+        self.content = content
+        self.kit = Kit(os.path.join(content, 'kit'))
+        self.path = os.path.join(content, 'book.yaml')
+        data = load_yaml(self.path)
+        c = Checker(self.path)
+        c.only(data, {'fonts', 'voices', 'deliveries', 'episodes', 'screens', 'bubble_font'}, 'the book')
+        self.screens = c.get(data, 'screens', dict, 'the book', {})
+        for name, kind in self.screens.items():
+            if kind not in KINDS:
+                c.fail('screen "%s" must go to one of %s' % (name, ', '.join(KINDS)))
+        self.fonts = {}
+        for target, src in c.get(data, 'fonts', dict, 'the book').items():
+            c.only(src, {'package', 'file'}, 'font "%s"' % target)
+            self.fonts[target] = debian_file(c.get(src, 'package', str, 'font'), c.get(src, 'file', str, 'font'),
+                                             self.path)
+        self.voices = c.get(data, 'voices', dict, 'the book')
+        for kind, per_lang in self.voices.items():
+            for lang in LANGS:
+                v = c.get(per_lang, lang, dict, 'voice "%s"' % kind)
+                for key in ('variant', 'pitch', 'speed'):
+                    c.get(v, key, None, 'voice "%s" %s' % (kind, lang))
+        if 'narrator' not in self.voices:
+            c.fail('the voices need a "narrator"')
+        deliveries = c.get(data, 'deliveries', dict, 'the book')
+        self.shared_zip = c.get(deliveries, 'shared', str, 'deliveries')
+        self.all_zip = c.get(deliveries, 'all_episodes', str, 'deliveries')
+        self.bubble_font = c.get(data, 'bubble_font', dict, 'the book')
+        self.episode_files = c.get(data, 'episodes', list, 'the book')
+        self.read_sounds()
+        self.read_words()
+        self._fonts = {}
+
+    # -- voices and text metrics -----------------------------------------------------
+
+    def narrator(self, lang):
+        return self.voices['narrator'][lang]
+
+    def voice_for(self, figure, lang):
+        kind = self.kit.figures[figure].kind if figure in self.kit.figures else 'narrator'
+        return self.voices.get(kind, self.voices['narrator'])[lang]
+
+    def missing_letters(self, text, lang):
+        """The letters of a text that the bubble font of its language cannot draw."""
+        size = int(self.words['FontSize'][lang]['Bubble'])
+        font = self._font(lang, size)
+        def shape(ch):
+            mask = font.getmask(ch)
+            return mask.size, bytes(mask)
+
+        blank = shape('\ue000')
+        missing = []
+        for ch in sorted(set(text)):
+            if ch.isspace() or ch in missing:
+                continue
+            if shape(ch) == blank:
+                missing.append(ch)
+        return missing
+
+    def _font(self, lang, size):
+        key = (lang, size)
+        if key not in self._fonts:
+            self._fonts[key] = ImageFont.truetype(self.fonts[self.bubble_font[lang]], size)
+        return self._fonts[key]
+
+    def measure(self, text, lang, wrap):
+        """The label size that the engine gives a bubble text: wrapped at `wrap` points."""
+        size = int(self.words['FontSize'][lang]['Bubble'])
+        font = self._font(lang, size)
+        words = text.split()
+        lines, line = [], ''
+        for word in words:
+            trial = (line + ' ' + word).strip()
+            if font.getlength(trial) > wrap and line:
+                lines.append(line)
+                line = word
+            else:
+                line = trial
+        lines.append(line)
+        width = min(wrap, max(font.getlength(l) for l in lines))
+        if len(lines) > 1:
+            width = wrap
+        ascent, descent = font.getmetrics()
+        return width, len(lines) * (ascent + descent)
+
+    # -- sounds ------------------------------------------------------------------------
+
+    def read_sounds(self):
+        path = os.path.join(self.content, 'audio.yaml')
+        data = load_yaml(path)
+        c = Checker(path)
+        self.sounds = {}
+        for name, spec in c.get(data, 'sounds', dict, 'the sounds').items():
+            where = 'sound "%s"' % name
+            c.get(spec, 'kind', str, where)
+            kind = spec.get('in', 'episodes')
+            if kind not in KINDS:
+                c.fail('%s: "in" must be one of %s' % (where, ', '.join(KINDS)))
+            try:
+                audio.synth(dict(spec, seconds=0.05) if spec['kind'] in ('tune', 'wind') else spec)
+            except (KeyError, ValueError, TypeError) as error:
+                c.fail('%s cannot be made: %s' % (where, error))
+            self.sounds[name] = spec
+        self.sound_names = set(self.sounds)
+
+    # -- menu words --------------------------------------------------------------------
+
+    def read_words(self):
+        path = os.path.join(self.content, 'menus', 'words.yaml')
+        data = load_yaml(path)
+        c = Checker(path)
+        c.only(data, {'FontSize', 'Text'}, 'the menu words')
+        sizes = c.get(data, 'FontSize', dict, 'the menu words')
+        words = {'FontSize': {}, 'Text': {}}
+        for lang in LANGS:
+            table = c.get(sizes, lang, dict, 'FontSize')
+            for key in ['Bubble'] + [str(n) for n in range(7, 31)]:
+                if key not in table:
+                    c.fail('FontSize %s needs the size "%s"' % (lang, key))
+            words['FontSize'][lang] = {str(k): str(int(v)) for k, v in table.items()}
+            words['Text'][lang] = {}
+        for key, texts in c.get(data, 'Text', dict, 'the menu words').items():
+            if not isinstance(key, str):
+                c.fail('the word key %r is not a text; quote it (YAML reads Yes, No, On and Off as '
+                       'true or false)' % (key,))
+            for lang in LANGS:
+                words['Text'][lang][str(key)] = c.get(texts, lang, str, 'word "%s"' % key)
+        self.words = words
+
+    # -- the tasks ---------------------------------------------------------------------
+
+    def tasks(self):
+        self.out = {}      # output path -> (kind, set or None, task key)
+        produce = []
+        self.add_fonts(produce)
+        self.add_words(produce)
+        self.add_hud(produce)
+        self.add_episodes(produce)
+        self.add_screens(produce)
+        self.add_sounds(produce)
+        return self.add_overrides(produce)
+
+    def add_overrides(self, produce):
+        """Real assets in content/assets/<package|shared|episodes>/ take the place of the
+        files that the tool would make under the same names, and may add files of their own."""
+        root = os.path.join(self.content, 'assets')
+        given = {}
+        for kind in KINDS:
+            base = os.path.join(root, kind)
+            for folder, dirs, files in os.walk(base):
+                dirs.sort()
+                for name in sorted(files):
+                    path = os.path.join(folder, name)
+                    rel = os.path.relpath(path, base).replace(os.sep, '/')
+                    top = rel.split('/')[0]
+                    given[self.place(kind, rel)] = (kind, top if top in dict(SETS) else None, path)
+        if not given:
+            return produce
+        kept = []
+        for task in produce:
+            hit = [o for o in task.outputs if o in given]
+            if not hit:
+                kept.append(task)
+            elif len(hit) != len(task.outputs):
+                missing = sorted(set(task.outputs) - set(hit))
+                raise BookError(given[hit[0]][2], 'replaces only part of %s; give %s too'
+                                % (task.name, ', '.join(missing)))
+            else:
+                for o in task.outputs:
+                    del self.out[o]
+        for out, (kind, set_name, path) in sorted(given.items()):
+            with open(path, 'rb') as f:
+                data = f.read()
+            task = data_task(out, data, name='asset ' + out)
+            self.out[out] = (kind, set_name, task.key)
+            kept.append(task)
+        return kept
+
+    def place(self, kind, rel, set_name=None):
+        root = 'package' if kind == 'package' else '%s/assets' % kind
+        return '%s/%s%s' % (root, set_name + '/' if set_name else '', rel)
+
+    def emit(self, produce, task, kind, set_name=None):
+        for o in task.outputs:
+            if o in self.out:
+                raise BookError(self.path, 'two parts of the book make %s' % o)
+            self.out[o] = (kind, set_name, task.key)
+        produce.append(task)
+
+    def data(self, produce, kind, rel, data):
+        self.emit(produce, data_task(self.place(kind, rel), data), kind)
+
+    def add_fonts(self, produce):
+        for target, src in sorted(self.fonts.items()):
+            with open(src, 'rb') as f:
+                self.data(produce, 'package', target, f.read())
+
+    def add_words(self, produce):
+        for lang in LANGS:
+            doc = {'Text': self.words['Text'][lang], 'FontSize': self.words['FontSize'][lang]}
+            self.data(produce, 'package', 'Menus/MenusWords_%s.plist' % lang, plist.dumps(doc))
+        entries = []
+        for index in range(8):
+            entries.append({'url_ipadhd': '%s_ipadhd.zip' % self.all_zip, 'url_hd': '%s_hd.zip' % self.all_zip,
+                            'url_sd': '%s_sd.zip' % self.all_zip, 'fileName': self.all_zip,
+                            'version': 1.0, 'state': 2})
+        self.data(produce, 'package', 'Menus/EpisodesURL.plist', plist.dumps(entries))
+
+    def add_sheet(self, produce, kind, sheet, frames, path):
+        if not frames:
+            raise BookError(path, 'the sheet %s has no frames' % sheet)
+        names = [f for f, _ in frames]
+        if len(set(names)) != len(names):
+            raise BookError(path, 'the sheet %s has two frames of one name' % sheet)
+        for frame in names:
+            owner = self.frame_owner.get(frame)
+            if owner and owner != sheet:
+                raise BookError(path, 'the frame %s is in both %s and %s' % (frame, owner, sheet))
+            self.frame_owner[frame] = sheet
+        base = sheet[:-len('.plist')]
+        for set_name, scale in SETS:
+            plist_rel = self.place(kind, sheet, set_name)
+            png_rel = self.place(kind, base + '.png', set_name)
+            key = digest(VERSION, 'sheet', frames, scale)
+            task = Task('sheet %s/%s' % (set_name, sheet), key, [plist_rel, png_rel], render.build_sheet,
+                        (plist_rel, png_rel, frames, scale))
+            self.emit(produce, task, kind, set_name)
+
+    def add_hud(self, produce):
+        path = os.path.join(self.content, 'hud.yaml')
+        data = load_yaml(path)
+        c = Checker(path)
+        c.only(data, {'sheet', 'states', 'buttons', 'frames', 'images', 'animations'}, 'the HUD')
+        self.frame_owner = {}
+        sheet = c.get(data, 'sheet', str, 'the HUD')
+        states = c.get(data, 'states', dict, 'the HUD')
+        frames = []
+        for name, spec in c.get(data, 'buttons', dict, 'the HUD').items():
+            where = 'button "%s"' % name
+            for st in c.get(spec, 'states', list, where):
+                if st not in states:
+                    c.fail('%s: unknown state "%s"' % (where, st))
+                look = dict(states[st])
+                look.update(spec.get('look', {}))
+                frames.append((name + st, self.kit.svg(c.get(spec, 'art', str, where), look, path)))
+        for name, spec in c.get(data, 'frames', dict, 'the HUD').items():
+            where = 'frame "%s"' % name
+            frames.append((name, self.kit.svg(c.get(spec, 'art', str, where), spec.get('look', {}), path)))
+        self.add_sheet(produce, 'package', sheet, frames, path)
+        for rel, spec in c.get(data, 'images', dict, 'the HUD').items():
+            svg = self.kit.svg(c.get(spec, 'art', str, 'image "%s"' % rel), spec.get('look', {}), path)
+            for set_name, scale in SETS:
+                out = self.place('package', rel, set_name)
+                task = Task('image %s/%s' % (set_name, rel), digest(VERSION, 'image', svg, scale), [out],
+                            render.build_image, (out, svg, scale))
+                self.emit(produce, task, 'package', set_name)
+        known = {n for n, _ in frames}
+        for rel, spec in c.get(data, 'animations', dict, 'the HUD').items():
+            where = 'animation "%s"' % rel
+            canvas = c.point(spec, 'canvas', where)
+            parts = []
+            for p in c.get(spec, 'parts', list, where):
+                frame = c.get(p, 'frame', str, where)
+                if frame not in known:
+                    c.fail('%s: the frame "%s" is not in %s' % (where, frame, sheet))
+                piece = self.kit.need(frame_art(data, frame), path)
+                at = c.point(p, 'at', where)
+                parts.append(anim.PlacedPart('prop', frame, at[0], at[1], piece.size))
+            sections = []
+            for sname, sspec in c.get(spec, 'sections', dict, where).items():
+                if isinstance(sspec, str):
+                    sspec = {'motion': sspec}
+                motion = c.get(sspec, 'motion', str, where)
+                if motion not in anim.MOTIONS:
+                    c.fail('%s: unknown motion "%s"' % (where, motion))
+                sections.append(anim.section(sname, parts, motion, sspec.get('frames', anim.MOTIONS[motion][1]),
+                                             {k: v for k, v in sspec.items() if k not in ('motion', 'frames')}))
+            self.data(produce, 'package', rel, anim.sam(canvas, sections))
+
+    def add_episodes(self, produce):
+        self.voice_tasks = {}
+        self.used_sounds = set()
+        for file in self.episode_files:
+            self.add_episode(produce, os.path.join(self.content, 'episodes', file))
+
+    def add_episode(self, produce, path):
+        data = load_yaml(path)
+        c = Checker(path)
+        c.only(data, {'episode', 'groups', 'avatars'}, 'the episode')
+        number = c.get(data, 'episode', int, 'the episode')
+        if number not in FACTORY:
+            c.fail('there is no episode %d' % number)
+        groups = c.get(data, 'groups', list, 'the episode')
+        scenes_table, audio_table, text_tables, arrow_table = [], [], {l: [] for l in LANGS}, []
+        order = []
+        avatars = {}
+        for gi, group in enumerate(groups):
+            if isinstance(group, str):
+                group = [group]
+            keys, sounds, texts, arrows = [], [], {l: [] for l in LANGS}, []
+            for file in group:
+                spath = os.path.join(self.content, 'scenes', file + '.yaml')
+                scene = SceneReader(spath, load_yaml(spath), self.kit, self, number).read()
+                reader_key = load_yaml(spath)['key']
+                if reader_key not in FACTORY[number]:
+                    raise BookError(spath, 'episode %d has no scene key "%s" (known: %s)'
+                                    % (number, reader_key, ', '.join(FACTORY[number])))
+                keys.append(reader_key)
+                order.append((FACTORY[number].index(reader_key), reader_key, spath))
+                if scene.group_audio:
+                    if sounds and sounds != scene.group_audio:
+                        raise BookError(spath, 'the scenes of one group must share their group sounds')
+                    sounds = scene.group_audio
+                for lang in LANGS:
+                    texts[lang].append(scene.chapters[lang])
+                if scene.arrows:
+                    if arrows:
+                        raise BookError(spath, 'only one scene of a group may place touch arrows')
+                    arrows = scene.arrows
+                for sheet, frames in sorted(scene.sheets.items()):
+                    self.add_sheet(produce, 'episodes', sheet, frames, spath)
+                for rel, blob in sorted(scene.files.items()):
+                    self.data(produce, 'episodes', rel, blob)
+                for sound, lang, text, voice in scene.voices:
+                    self.add_voice(produce, sound, lang, text, voice, spath)
+                self.used_sounds |= scene.sounds
+                avatars.update({k: v for k, v in scene.avatars.items() if k not in avatars})
+            scenes_table.append(keys)
+            audio_table.append(sounds)
+            for lang in LANGS:
+                text_tables[lang].append(texts[lang])
+            arrow_table.append(arrows)
+        for i in range(1, len(order)):
+            if order[i][0] < order[i - 1][0]:
+                raise BookError(order[i][2], 'the scene "%s" comes before "%s" in the episode\'s factory order'
+                                % (order[i][1], order[i - 1][1]))
+        for name, spec in c.get(data, 'avatars', dict, 'the episode', {}).items():
+            fig = self.kit.figures.get(spec.get('figure'))
+            if fig is None:
+                c.fail('avatar "%s" needs a kit figure' % name)
+            node = {'parts': [(p.name, p.piece, p.at, p.alt) for p in fig.parts], 'look': spec.get('look', {})}
+            reader = SceneReader(path, {}, self.kit, self, number)
+            avatars.setdefault('E%02d_av%s' % (number, name), reader.avatar_svg(node))
+        folder = 'Episodes/Episode%02d' % number
+        self.data(produce, 'episodes', '%s/episode%02d.plist' % (folder, number),
+                  plist.dumps({'Scenes': scenes_table, 'Audio': audio_table}))
+        for lang in LANGS:
+            self.data(produce, 'episodes', '%s/episode%02d_%s.plist' % (folder, number, lang),
+                      plist.dumps({'Text': text_tables[lang], 'TouchArrow': arrow_table}))
+        if avatars:
+            self.add_sheet(produce, 'episodes', 'E%02d_avatars_sh01.plist' % number, sorted(avatars.items()), path)
+
+    def add_screens(self, produce):
+        for name, kind in sorted(self.screens.items()):
+            path = os.path.join(self.content, 'screens', name + '.yaml')
+            screen = SceneReader(path, load_yaml(path), self.kit, self, 0).read()
+            for sheet, frames in sorted(screen.sheets.items()):
+                self.add_sheet(produce, kind, sheet, frames, path)
+            for rel, blob in sorted(screen.files.items()):
+                self.data(produce, kind, rel, blob)
+            for sound in sorted(screen.sounds):
+                if self.sounds[sound].get('in', 'episodes') not in ('package', kind):
+                    raise BookError(path, 'the screen plays "%s", which is not in the %s' % (sound, kind))
+
+    def add_voice(self, produce, sound, lang, text, voice, path):
+        rel = self.place('episodes', 'Audio/%s.mp3' % sound)
+        key = digest(VERSION, 'voice', text, voice)
+        if rel in self.out:
+            raise BookError(path, 'two lines are voiced into %s' % sound)
+        self.emit(produce, Task('voice %s' % sound, key, [rel], audio.build_voice, (rel, text, voice)), 'episodes')
+
+    def add_sounds(self, produce):
+        for name, spec in sorted(self.sounds.items()):
+            kind = spec.get('in', 'episodes')
+            rel = self.place(kind, 'Audio/%s.mp3' % name)
+            key = digest(VERSION, 'sound', spec)
+            self.emit(produce, Task('sound %s' % name, key, [rel], audio.build_sound, (rel, spec)), kind)
+
+    def deliveries(self):
+        tasks = []
+        for kind, base in (('shared', self.shared_zip), ('episodes', self.all_zip)):
+            for set_name, _ in SETS:
+                members = []
+                prefix = '%s/' % kind
+                for out, (okind, oset, key) in sorted(self.out.items()):
+                    if okind == kind and oset in (None, set_name):
+                        members.append((out[len(prefix):], out, key))
+                rel = 'downloads/%s_%s.zip' % (base, set_name)
+                key = digest(VERSION, 'zip', [(m[0], m[2]) for m in members])
+                tasks.append(Task('zip %s' % os.path.basename(rel), key, [rel], deliver.build_zip,
+                                  (rel, [(m[0], m[1]) for m in members])))
+        return tasks
+
+
+def frame_art(hud, frame):
+    for name, spec in hud.get('frames', {}).items():
+        if name == frame:
+            return spec['art']
+    raise KeyError(frame)

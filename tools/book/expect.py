@@ -1,0 +1,125 @@
+"""What the scenes' code expects of their files: the files each node is made from, with the
+sheet and the sections it plays, the level names it looks up and the chapter and arrow
+counts of its text entries. A description that misses one of these is rejected, since the
+code does not test for a missing asset.
+"""
+
+SPLASH_SHEET = 'AndroidStartScreen_sh01.plist'
+
+EXPECT = {
+    'AndroidSplash': {
+        'level': 'AndroidStartScreen.plhs', 'parallax': True, 'tagged': 2,
+        'frames': ['AndroidStartBtnBg', 'AndroidStartBtn', 'MainMenu_logos_ar_814x650'],
+        'nodes': dict([(f, (SPLASH_SHEET, False, ['Idle1'])) for f in (
+            'MainMenu_clouds01', 'MainMenu_caravan', 'MainMenu_mountain', 'MainMenu_sun', 'MainMenu_dust1',
+            'MainMenu_dust2', 'MainMenu_dust03', 'MainMenu_tent', 'MainMenu_fronts')] + [
+            ('MainMenu_logos_en', (SPLASH_SHEET, False, ['Active1', 'Active2'])),
+            ('MainMenu_logos_ar', (SPLASH_SHEET, False, ['Active1', 'Active2'])),
+            ('MainMenu_tree', (SPLASH_SHEET, False, ['Idle1', 'Active1'])),
+            ('MainMenu_quen', (SPLASH_SHEET, False, ['Idle1', 'Idle2', 'Active1', 'ActiveToIdle1', 'ActiveToIdle2'])),
+            ('MainMenu_sunEffect', (SPLASH_SHEET, False, ['Idle1', 'Active1'])),
+        ]),
+        'tappable': ['MainMenu_tree', 'MainMenu_quen'],
+        'sounds': ['MainMenu_bgEffect01', "Intro_music_OudOnly_Tala'aBadruVariation2", 'E01S02C01_tree',
+                   'MainMenu_Button01'],
+    },
+    'DownloadEpisodes': {
+        'frames': ['marketBg', 'MarketPopupBg', 'downloadBarBg', 'downloadBar', 'downloadCircle',
+                   'pauseDownload', 'pauseDownload_click', 'pauseDownloadDeactivated'],
+        'nodes': {'SlideShow': ('MarketOffer_sh01.plist', False, ['Idle'])},
+    },
+    'Intro': {'chapters': 1},
+    'E01S01C01': {
+        'chapters': 8, 'arrows': 3,
+        'level': 'E01S01C01.plhs', 'parallax': True,
+        'sprites': ['E01S01C01_front01', 'E01S01C01_front02'],
+        'nodes': {
+            'E01S01C01_telo': ('E01S01C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT1']),
+            'E01S01C01_hesk': ('E01S01C01_01_sh01.plist', True,
+                               ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'NT1', 'NT2']),
+            'E01S01C01_bird': ('E01S01C01_03_sh03.plist', False,
+                               ['Idle0', 'Idle1', 'Idle2', 'Idle3', 'Idle4', 'Active1', 'Active2', 'Active3',
+                                'Active4', 'Active1_2', 'Active2_2', 'Active3_2', 'Active4_2']),
+            'E01S01C01_ludra': ('E01S01C01_01_sh01.plist', False, ['Idle1', 'NT1']),
+            'E01S01C01_jara': ('E01S01C01_03_sh03.plist', False, ['Idle1']),
+            'E01S01C01_sorn': ('E01S01C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E01S01C01_sun': ('E01S01C01_03_sh03.plist', False, ['idle1']),
+            'E01S01C01_tent': ('E01S01C01_03_sh03.plist', False, ['idle1']),
+            'E01S01C01_leftTree': ('E01S01C01_03_sh03.plist', False, ['Idle1']),
+            'E01S01C01_rightTree': ('E01S01C01_03_sh03.plist', False, ['Idle1']),
+            'E01S01C01_sunRay': ('E01S01C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E01S01C01_telo', 'E01S01C01_hesk', 'E01S01C01_ludra', 'E01S01C01_sorn',
+                     'E01S01C01_jara', 'E01S01C01_bird'],
+    },
+    'E07S12C01': {
+        'chapters': 5, 'arrows': 3,
+        'level': 'E07S12C01.plhs',
+        'nodes': {
+            'E07S12C01_hesk': ('E07S12C01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E07S12C01_durvan': ('E07S12C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT']),
+            'E07S12C01_jars': ('E07S12C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E07S12C01_man': ('E07S12C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT']),
+        },
+        'entrances': {'E07S12C01_man': 'Active1'},
+        'tappable': ['E07S12C01_hesk', 'E07S12C01_durvan', 'E07S12C01_jars', 'E07S12C01_man'],
+        'sounds': ['E01S01C01_pot'],
+    },
+}
+
+
+def check(reader, out, checker):
+    """Compares a read scene with what its code expects."""
+    want = EXPECT.get(reader.name)
+    if want is None:
+        return
+    count = len(out.chapters['en'])
+    if 'chapters' in want and count != want['chapters']:
+        checker.fail('the scene\'s code runs %d chapters, the description has %d (an extra one stalls '
+                     'the story, a missing one skips a line)' % (want['chapters'], count))
+    if len(out.arrows) != want.get('arrows', 0):
+        checker.fail('the scene\'s code makes %d touch arrows, the description places %d'
+                     % (want.get('arrows', 0), len(out.arrows)))
+    frames = {f for sheet in out.sheets.values() for f, _ in sheet}
+    for frame in want.get('frames', []):
+        if frame not in frames:
+            checker.fail('the screen\'s code shows the frame "%s"' % frame)
+    if want.get('tagged') is not None and want['tagged'] not in reader.level_tags:
+        checker.fail('the code moves the level sprites of tag %d; the level has none' % want['tagged'])
+    if 'level' in want and want['level'] not in out.files:
+        checker.fail('the scene\'s code loads the level %s' % want['level'])
+    if want.get('parallax') and not reader.has_parallax:
+        checker.fail('the scene\'s code needs the parallax node "Parallax" in its level')
+    for sprite in want.get('sprites', []):
+        if sprite not in reader.level_names:
+            checker.fail('the scene\'s code looks up the level sprite "%s"' % sprite)
+    files = {}
+    for name, node in reader.nodes.items():
+        files[node['file']] = node
+    for file, (sheet, voiced, sections) in want.get('nodes', {}).items():
+        node = files.get(file)
+        if node is None:
+            checker.fail('the scene\'s code makes a node from "%s", which no node of the description is' % file)
+        if node['sheet'] != sheet:
+            checker.fail('the node "%s" must be in the sheet %s' % (file, sheet))
+        if node['voiced'] != voiced:
+            checker.fail('the node "%s" must %sbe voiced (one file per language)' % (file, '' if voiced else 'not '))
+        for section in sections:
+            if section not in node['sections']:
+                checker.fail('the node "%s" needs the section "%s"' % (file, section))
+    for file, section in want.get('entrances', {}).items():
+        if files[file]['motions'].get(section) not in ('enter', 'land'):
+            checker.fail('"%s" section "%s" is an entrance and must start off stage' % (file, section))
+    for sound in want.get('sounds', []):
+        if sound not in out.sounds:
+            checker.fail('the scene\'s code plays "%s"; list it under "sounds"' % sound)
+
+    tappable = [files[f] for f in want.get('tappable', [])]
+    for i, a in enumerate(tappable):
+        for b in tappable[i + 1:]:
+            ax0, ay0, ax1, ay1 = a['bounds']
+            bx0, by0, bx1, by1 = b['bounds']
+            if ax0 < bx1 and bx0 < ax1 and ay0 < by1 and by0 < ay1:
+                checker.fail('"%s" and "%s" are both tapped, so they must not overlap at rest '
+                             '(%d-%d and %d-%d across)' % (a['file'], b['file'], ax0, ax1, bx0, bx1))

@@ -1,0 +1,530 @@
+"""Reads one scene description and turns it into the scene's files.
+
+A description names the scene's figures and props (kit figures or pieces with a look,
+where they stand, their sections), its level (backdrop sprites, foreground sprites, the
+parallax node and the camera states that the scene's code moves between), its chapters
+with their lines in both languages, and the figures over which its touch arrows stand.
+"""
+
+import math
+
+from . import anim, expect, plist
+from .errors import Checker
+from .kit import compose, flipped
+
+LANGS = ('en', 'ar')
+SCREEN_W, SCREEN_H = anim.SCREEN
+CENTRE = (SCREEN_W / 2, SCREEN_H / 2)
+
+# Bubble geometry of the positioned style, in points (the kit's bubble pieces).
+BUBBLE_SIDE = 18.0
+BUBBLE_ARROW = (16.0, 14.0)
+BUBBLE_TIP = 0.3  # where the arrow's tip stands across its width, from the left
+BUBBLE_WRAP = 150.0
+ARROW_CANVAS = (30.0, 36.0)
+
+
+class Sprite:
+    def __init__(self, name, piece, look, at, size, scale, ratio):
+        self.name, self.piece, self.look, self.at = name, piece, look, at
+        self.size, self.scale, self.ratio = size, scale, ratio
+
+
+class SceneOut:
+    def __init__(self, path):
+        self.path = path
+        self.sheets = {}       # sheet list name -> [(frame, svg)]
+        self.files = {}        # package-relative path -> bytes
+        self.chapters = {lang: [] for lang in LANGS}
+        self.arrows = []
+        self.group_audio = []
+        self.voices = []       # (sound name, language, text, voice settings)
+        self.sounds = set()
+        self.avatars = {}      # avatar frame -> svg
+        self.level_sheets = []
+
+
+class SceneReader:
+    def __init__(self, path, data, kit, book, episode):
+        self.path = path
+        self.c = Checker(path)
+        self.data = data
+        self.kit = kit
+        self.book = book
+        self.episode = episode
+        self.out = SceneOut(path)
+
+    # -- top level -----------------------------------------------------------------
+
+    def read(self):
+        c, d = self.c, self.data
+        c.only(d, {'scene', 'screen', 'key', 'folder', 'sheets', 'frames', 'nodes', 'level', 'chapters',
+                   'arrows', 'sounds', 'group_sounds', 'about'}, 'the scene')
+        # A screen (the splash, a menu) has pictures and sounds but no chapters.
+        self.screen = 'screen' in d
+        if self.screen:
+            self.name = c.get(d, 'screen', str, 'the screen')
+            self.key = None
+            for key in ('scene', 'key', 'chapters', 'arrows', 'group_sounds'):
+                if key in d:
+                    c.fail('a screen has no "%s"' % key)
+        else:
+            self.name = c.get(d, 'scene', str, 'the scene')
+            self.key = c.get(d, 'key', str, 'the scene')
+        self.folder = c.get(d, 'folder', str, 'the scene', '')
+        self.nodes = {}
+        self.has_parallax = False
+        self.level_names = set()
+        self.level_tags = set()
+        sheets = c.get(d, 'sheets', dict, 'the scene', {})
+        self.node_sheet = {}
+        for sheet, names in sheets.items():
+            if not sheet.endswith('.plist'):
+                c.fail('sheet "%s" must be a .plist name' % sheet)
+            for n in c.get(sheets, sheet, list, 'sheets'):
+                if n in self.node_sheet:
+                    c.fail('node "%s" is in two sheets' % n)
+                self.node_sheet[n] = sheet
+            self.out.sheets.setdefault(sheet, [])
+        for name, node in c.get(d, 'nodes', dict, 'the scene', {}).items():
+            self.read_node(name, node)
+        for n in self.node_sheet:
+            if n not in self.nodes:
+                c.fail('sheet lists "%s", which is no node of the scene' % n)
+        for frame, spec in c.get(d, 'frames', dict, 'the scene', {}).items():
+            where = 'frame "%s"' % frame
+            c.only(spec, {'art', 'look', 'sheet'}, where)
+            sheet = c.get(spec, 'sheet', str, where)
+            if sheet not in self.out.sheets:
+                c.fail('%s: "%s" is none of the scene\'s sheets' % (where, sheet))
+            piece = self.kit.need(c.get(spec, 'art', str, where), self.path)
+            self.out.sheets[sheet].append((frame, self.kit.svg(piece.name, c.get(spec, 'look', dict, where, {}),
+                                                               self.path)))
+        if 'level' in d:
+            self.read_level(c.get(d, 'level', dict, 'the scene'))
+        for sound in c.get(d, 'sounds', list, 'the scene', []):
+            self.out.sounds.add(self.sound_name(sound, 'sounds'))
+        for entry in c.get(d, 'group_sounds', list, 'the scene', []):
+            where = 'group sound'
+            c.only(entry, {'sound', 'music'}, where)
+            name = self.sound_name(c.get(entry, 'sound', str, where), where)
+            self.out.sounds.add(name)
+            self.out.group_audio.append({'audioFileName': name,
+                                         'isMusic': c.get(entry, 'music', bool, where, False)})
+        if self.screen:
+            expect.check(self, self.out, c)
+            return self.out
+        chapters = c.get(d, 'chapters', list, 'the scene')
+        if not chapters:
+            c.fail('a scene needs at least one chapter')
+        for index, chapter in enumerate(chapters):
+            self.read_chapter(index, chapter or {})
+        for speaker in c.get(d, 'arrows', list, 'the scene', []):
+            self.out.arrows.append({'position': self.arrow_point(speaker)})
+        expect.check(self, self.out, c)
+        return self.out
+
+    def sound_name(self, name, where):
+        if not isinstance(name, str) or name not in self.book.sound_names:
+            self.c.fail('%s: "%s" is not a sound of content/audio.yaml' % (where, name))
+        return name
+
+    # -- nodes ---------------------------------------------------------------------
+
+    def read_node(self, name, node):
+        c = self.c
+        where = 'node "%s"' % name
+        c.only(node, {'file', 'voiced', 'figure', 'art', 'parts', 'look', 'at', 'shift', 'flip',
+                      'sections', 'voice', 'called', 'pieces', 'z', 'ratio'}, where)
+        if name not in self.node_sheet:
+            c.fail('%s is in none of the scene\'s sheets' % where)
+        sheet = self.node_sheet[name]
+        file = c.get(node, 'file', str, where)
+        if not self.screen and not file.startswith(self.name + '_'):
+            c.fail('%s: the file "%s" must start with the scene name %s_' % (where, file, self.name))
+        look = c.get(node, 'look', dict, where, {})
+        at = c.point(node, 'at', where)
+        shift = c.point(node, 'shift', where, [0.0, 0.0])
+        flip = c.get(node, 'flip', bool, where, False)
+        base = (at[0] - shift[0], at[1] - shift[1])
+        parts = []
+        height = 0.0
+        if 'figure' in node:
+            fig = self.kit.figures.get(c.get(node, 'figure', str, where))
+            if fig is None:
+                c.fail('%s: no figure "%s" in content/kit/kit.yaml' % (where, node['figure']))
+            height = fig.height
+            swaps = c.get(node, 'pieces', dict, where, {})
+            names = {p.name for p in fig.parts}
+            for pname, piece in swaps.items():
+                if pname not in names:
+                    c.fail('%s: the figure "%s" has no part "%s"' % (where, fig.name, pname))
+                self.kit.need(str(piece), self.path)
+            for part in fig.parts:
+                parts.append((part.name, swaps.get(part.name, part.piece), part.at, part.alt))
+        elif 'art' in node:
+            piece = self.kit.need(c.get(node, 'art', str, where), self.path)
+            height = piece.size[1]
+            parts.append(('prop', piece.name, [0.0, piece.size[1] / 2], {}))
+        elif 'parts' in node:
+            for i, part in enumerate(c.get(node, 'parts', list, where)):
+                pw = '%s part %d' % (where, i + 1)
+                c.only(part, {'piece', 'at', 'name', 'scale', 'look'}, pw)
+                piece = self.kit.need(c.get(part, 'piece', str, pw), self.path)
+                pat = c.point(part, 'at', pw)
+                pscale = c.get(part, 'scale', float, pw, 1.0)
+                height = max(height, pat[1] + piece.size[1] * pscale / 2)
+                parts.append((c.get(part, 'name', str, pw, 'prop%d' % (i + 1)), piece.name, pat, {},
+                              pscale, c.get(part, 'look', dict, pw, None)))
+        else:
+            c.fail('%s needs a "figure", an "art" piece or "parts"' % where)
+
+        placed = []
+        frames = self.out.sheets[sheet]
+        seen = set()
+        for entry in parts:
+            pname, piece, pat, alt = entry[:4]
+            pscale = entry[4] if len(entry) > 4 else 1.0
+            plook = entry[5] if len(entry) > 5 and entry[5] is not None else look
+            size = self.kit.pieces[piece].size
+            dx = -pat[0] if flip else pat[0]
+            frame = '%s_%s_%s' % (self.name, name, pname)
+            if frame in seen:
+                c.fail('%s: two parts are named "%s"' % (where, pname))
+            seen.add(frame)
+            frames.append((frame, self.piece_svg(piece, plook, flip)))
+            alt_frames = {}
+            for role, alt_piece in sorted(alt.items()):
+                alt_frame = '%s_%s' % (frame, role)
+                frames.append((alt_frame, self.piece_svg(alt_piece, look, flip)))
+                alt_frames[role] = alt_frame
+            placed.append(anim.PlacedPart(pname, frame, base[0] + dx, base[1] + pat[1], size, alt_frames, pscale))
+
+        anim.number(placed)
+        sections = c.get(node, 'sections', dict, where)
+        if not sections:
+            c.fail('%s needs at least one section' % where)
+        out_sections = []
+        for sname, spec in sections.items():
+            out_sections.append(self.read_section(where, sname, spec, placed, shift))
+        data = anim.sam(anim.SCREEN, out_sections)
+        voiced = c.get(node, 'voiced', bool, where, False)
+        folder = self.folder
+        if not folder:
+            c.fail('the scene needs a "folder" for its animation files')
+        if voiced:
+            for lang in LANGS:
+                self.out.files['%s/%s/%s.sam' % (folder, lang, file)] = data
+        else:
+            self.out.files['%s/%s.sam' % (folder, file)] = data
+        self.nodes[name] = {
+            'at': at, 'height': height, 'look': look, 'figure': node.get('figure'),
+            'voice': c.get(node, 'voice', dict, where, {}),
+            'called': c.get(node, 'called', str, where, name[:1].upper() + name[1:]),
+            'sections': set(sections), 'parts': parts, 'flip': flip,
+            'file': file, 'sheet': sheet, 'voiced': voiced,
+            'bounds': self.screen_bounds(placed, shift),
+            'motions': {n: (sp if isinstance(sp, str) else sp.get('motion')) for n, sp in sections.items()},
+        }
+
+    def piece_svg(self, piece, look, flip):
+        svg = self.kit.svg(piece, look, self.path)
+        return flipped(svg, self.kit.pieces[piece].size) if flip else svg
+
+    def read_section(self, where, sname, spec, placed, shift):
+        c = self.c
+        swhere = '%s section "%s"' % (where, sname)
+        if isinstance(spec, str):
+            spec = {'motion': spec}
+        if not isinstance(spec, dict):
+            c.fail('%s must be a motion name or a mapping' % swhere)
+        motion = c.get(spec, 'motion', str, swhere)
+        if motion not in anim.MOTIONS:
+            c.fail('%s: unknown motion "%s" (known: %s)' % (swhere, motion, ', '.join(sorted(anim.MOTIONS))))
+        frames = c.get(spec, 'frames', int, swhere, anim.MOTIONS[motion][1])
+        if frames < 1:
+            c.fail('%s: a section needs at least one frame, so that it ends' % swhere)
+        params = {}
+        for key, value in spec.items():
+            if key in ('motion', 'frames'):
+                continue
+            if key in ('from', 'to'):
+                params[key] = c.point(spec, key, swhere)
+            elif key == 'toward':
+                params[key] = c.get(spec, key, str, swhere)
+            elif key in ('amp', 'height'):
+                params[key] = c.get(spec, key, float, swhere)
+            elif key == 'blink':
+                params[key] = c.get(spec, key, int, swhere)
+            else:
+                c.fail('%s: unknown setting "%s"' % (swhere, key))
+        # Entrances and flights find their own off-stage distance unless one is given.
+        if motion in anim.STARTS_OFF and 'from' not in params:
+            params['from'] = self.off_stage(placed, shift, params.get('toward', 'left'))
+        if motion in anim.ENDS_OFF and 'to' not in params:
+            params['to'] = self.off_stage(placed, shift, params.get('toward', 'right'))
+        params.pop('toward', None)
+        if motion in anim.STARTS_OFF or motion in anim.ENDS_OFF:
+            frame = 0 if motion in anim.STARTS_OFF else frames - 1
+            x0, y0, x1, y1 = anim.bounds_at(placed, motion, frames, params, frame)
+            x0, x1, y0, y1 = x0 + shift[0], x1 + shift[0], y0 + shift[1], y1 + shift[1]
+            if x1 > 0 and x0 < SCREEN_W and y1 > 0 and y0 < SCREEN_H:
+                c.fail('%s: %s must %s off stage, but frame %d covers (%d, %d)-(%d, %d) of the screen'
+                       % (swhere, motion, 'start' if frame == 0 else 'end', frame, x0, y0, x1, y1))
+        return anim.section(sname, placed, motion, frames, params)
+
+    @staticmethod
+    def screen_bounds(placed, shift):
+        x0, y0, x1, y1 = anim.bounds_at(placed, 'still', 1, {}, 0)
+        return x0 + shift[0], y0 + shift[1], x1 + shift[0], y1 + shift[1]
+
+    def off_stage(self, placed, shift, toward):
+        x0, y0, x1, y1 = anim.bounds_at(placed, 'still', 1, {}, 0)
+        x0, x1, y0, y1 = x0 + shift[0], x1 + shift[0], y0 + shift[1], y1 + shift[1]
+        margin = 24
+        moves = {
+            'left': [-(x1 + margin), 0.0],
+            'right': [SCREEN_W - x0 + margin, 0.0],
+            'up': [0.0, SCREEN_H - y0 + margin],
+            'upleft': [-(x1 + margin), (SCREEN_H - y0 + margin) * 0.5],
+            'upright': [SCREEN_W - x0 + margin, (SCREEN_H - y0 + margin) * 0.5],
+        }
+        if toward not in moves:
+            self.c.fail('unknown direction "%s" (known: %s)' % (toward, ', '.join(sorted(moves))))
+        return moves[toward]
+
+    # -- level ---------------------------------------------------------------------
+
+    def read_level(self, level):
+        c = self.c
+        c.only(level, {'file', 'sheet', 'sprites', 'parallax', 'camera'}, 'level')
+        file = c.get(level, 'file', str, 'level', self.name + '.plhs')
+        sheet = c.get(level, 'sheet', str, 'level', self.name + '_bg_sh01.plist')
+        if sheet in self.out.sheets:
+            c.fail('the level sheet "%s" is also a node sheet' % sheet)
+        self.out.sheets[sheet] = []
+        names = set()
+        sprites, cover = [], []
+        main = [self.level_sprite(s, sheet, names, False, cover) for s in c.get(level, 'sprites', list, 'level', [])]
+        para = [self.level_sprite(s, sheet, names, True, cover) for s in c.get(level, 'parallax', list, 'level', [])]
+        children = list(main)
+        self.level_names = names
+        if para:
+            self.has_parallax = True
+            children.append({'kind': 'parallax', 'name': 'Parallax', 'position': [0.0, 0.0],
+                             'children': para})
+        doc = {'sheets': [sheet], 'layers': [{'name': 'MAIN_LAYER', 'z': 0, 'children': children}]}
+        self.out.files[file] = plist.dumps(doc)
+        camera = c.get(level, 'camera', dict, 'level', None)
+        if camera is not None:
+            self.check_cover(camera, cover)
+        elif cover:
+            self.check_cover({'states': [{'parallax': [0, 0], 'scale': 1, 'layer': [0, 0]}]}, cover)
+
+    def level_sprite(self, s, sheet, names, in_parallax, cover):
+        c = self.c
+        where = 'level sprite "%s"' % s.get('name', '?') if isinstance(s, dict) else 'level sprite'
+        c.only(s, {'name', 'art', 'look', 'at', 'z', 'scale', 'ratio', 'flipX', 'tag', 'opacity',
+                   'color', 'cover'}, where)
+        name = c.get(s, 'name', str, where)
+        if name in names:
+            c.fail('two level sprites are named "%s"' % name)
+        names.add(name)
+        piece = self.kit.need(c.get(s, 'art', str, where), self.path)
+        look = c.get(s, 'look', dict, where, {})
+        self.out.sheets[sheet].append((name, self.kit.svg(piece.name, look, self.path)))
+        at = c.point(s, 'at', where)
+        entry = {'kind': 'sprite', 'name': name, 'frame': name, 'position': at}
+        scale = c.point(s, 'scale', where, [1.0, 1.0])
+        if 'z' in s:
+            entry['z'] = c.get(s, 'z', int, where)
+        if 'tag' in s:
+            entry['tag'] = c.get(s, 'tag', int, where)
+            self.level_tags.add(entry['tag'])
+        if scale != [1.0, 1.0]:
+            entry['scale'] = scale
+        if c.get(s, 'flipX', bool, where, False):
+            entry['flipX'] = True
+        if 'opacity' in s:
+            entry['opacity'] = c.get(s, 'opacity', int, where)
+        ratio = [1.0, 1.0]
+        if in_parallax:
+            ratio = c.point(s, 'ratio', where, [1.0, 1.0])
+            entry['ratio'] = ratio
+        elif 'ratio' in s:
+            c.fail('%s: only sprites of the parallax node have a ratio' % where)
+        if c.get(s, 'cover', bool, where, False):
+            cover.append(Sprite(name, piece.name, look, at, piece.size, scale, ratio if in_parallax else None))
+        return entry
+
+    def check_cover(self, camera, cover):
+        """Every camera state the scene moves through, and the way between two of them,
+        must show backdrop on every point of the screen."""
+        c = self.c
+        c.only(camera, {'drop', 'states'}, 'level camera')
+        drop = c.get(camera, 'drop', float, 'level camera', 0.0)
+        states = []
+        for i, st in enumerate(c.get(camera, 'states', list, 'level camera')):
+            w = 'camera state %d' % (i + 1)
+            c.only(st, {'parallax', 'scale', 'layer', 'rest'}, w)
+            states.append((c.point(st, 'parallax', w, [0.0, 0.0]), c.get(st, 'scale', float, w, 1.0),
+                           c.point(st, 'layer', w, [0.0, 0.0])))
+        if not cover:
+            c.fail('the level has a camera but no sprite marked "cover: true"')
+        samples = [states[0]] if len(states) == 1 else []
+        for a, b in zip(states, states[1:]):
+            for k in range(13):
+                t = k / 12.0
+                samples.append(([a[0][0] + (b[0][0] - a[0][0]) * t, a[0][1] + (b[0][1] - a[0][1]) * t],
+                                a[1] + (b[1] - a[1]) * t,
+                                [a[2][0] + (b[2][0] - a[2][0]) * t, a[2][1] + (b[2][1] - a[2][1]) * t]))
+        for para, scale, layer in samples:
+            for gx in range(9):
+                for gy in range(7):
+                    sx, sy = SCREEN_W * gx / 8.0, SCREEN_H * gy / 6.0
+                    lx = CENTRE[0] + (sx - layer[0] - CENTRE[0]) / scale
+                    ly = CENTRE[1] + (sy - layer[1] - CENTRE[1]) / scale
+                    if not any(self.covers(sp, para, drop, lx, ly) for sp in cover):
+                        c.fail('the backdrop leaves the screen point (%d, %d) bare when the parallax '
+                               'node is at (%g, %g), the layer scale %.3g and the layer at (%g, %g)'
+                               % (sx, sy, para[0], para[1], scale, layer[0], layer[1]))
+
+    @staticmethod
+    def covers(sp, para, drop, x, y):
+        cx, cy = sp.at
+        if sp.ratio is not None:
+            cx += sp.ratio[0] * para[0] - (sp.ratio[0] - 1) * 0
+            cy += sp.ratio[1] * para[1] - (sp.ratio[1] - 1) * drop
+        hw = sp.size[0] * abs(sp.scale[0]) / 2
+        hh = sp.size[1] * abs(sp.scale[1]) / 2
+        return cx - hw <= x <= cx + hw and cy - hh <= y <= cy + hh
+
+    # -- chapters ------------------------------------------------------------------
+
+    def read_chapter(self, index, ch):
+        c = self.c
+        where = 'chapter %d' % index
+        c.only(ch, {'speaker', 'say', 'narration', 'hidden', 'quick', 'note'}, where)
+        entry = {lang: {'text': '', 'chapterIndex': index} for lang in LANGS}
+        if 'say' in ch and 'narration' in ch:
+            c.fail('%s has both a line and a narration' % where)
+        if 'say' in ch:
+            speaker = c.get(ch, 'speaker', str, where)
+            if speaker not in self.nodes:
+                c.fail('%s: the speaker "%s" is no node of the scene' % (where, speaker))
+            lines = self.lines(ch['say'], where)
+            node = self.nodes[speaker]
+            avatar = 'E%02d_av%s' % (self.episode, node['called'])
+            self.out.avatars.setdefault(avatar, self.avatar_svg(node))
+            for lang in LANGS:
+                subs = []
+                for i, line in enumerate(lines):
+                    sound = '%s_%s%02d%s_%s' % (self.name, speaker, index, 'abcdefgh'[i], lang)
+                    self.out.voices.append((sound, lang, line[lang], self.voice(node, lang)))
+                    subs.append({'text': line[lang], 'audioFileName': sound,
+                                 'bubble': self.bubble(node, line[lang], lang)})
+                e = entry[lang]
+                e['text'] = ' '.join(s['text'] for s in subs)
+                e['audioFileName'] = subs[0]['audioFileName']
+                e['avatar'] = avatar
+                e['subText'] = subs
+        elif 'narration' in ch:
+            lines = self.lines(ch['narration'], where)
+            for lang in LANGS:
+                subs = []
+                for i, line in enumerate(lines):
+                    sound = '%s_narration%02d%s_%s' % (self.name, index, 'abcdefgh'[i], lang)
+                    self.out.voices.append((sound, lang, line[lang], self.book.narrator(lang)))
+                    subs.append({'text': line[lang], 'audioFileName': sound})
+                e = entry[lang]
+                e['text'] = ' '.join(s['text'] for s in subs)
+                e['audioFileName'] = subs[0]['audioFileName']
+                if len(subs) > 1:
+                    e['subText'] = subs
+        elif 'speaker' in ch:
+            c.fail('%s names a speaker but no line ("say")' % where)
+        for lang in LANGS:
+            if c.get(ch, 'hidden', bool, where, False):
+                entry[lang]['isHidden'] = True
+            if c.get(ch, 'quick', bool, where, False):
+                entry[lang]['isQuickMsg'] = True
+            self.out.chapters[lang].append(entry[lang])
+
+    def lines(self, value, where):
+        c = self.c
+        items = value if isinstance(value, list) else [value]
+        if not items:
+            c.fail('%s: an empty list of lines' % where)
+        out = []
+        for i, item in enumerate(items):
+            w = '%s line %d' % (where, i + 1)
+            c.only(item, set(LANGS), w)
+            line = {}
+            for lang in LANGS:
+                text = c.get(item, lang, str, w).strip()
+                if not text:
+                    c.fail('%s: the %s text is empty' % (w, lang))
+                line[lang] = text
+            if any('\u0600' <= ch <= '\u06ff' for ch in line['en']):
+                c.fail('%s: the English text holds Arabic letters' % w)
+            if not any('\u0600' <= ch <= '\u06ff' for ch in line['ar']):
+                c.fail('%s: the Arabic text holds no Arabic letters' % w)
+            for lang in LANGS:
+                missing = self.book.missing_letters(line[lang], lang)
+                if missing:
+                    c.fail('%s: the %s bubble font cannot draw %s' % (w, lang, ' '.join(
+                        '"%s" (U+%04X)' % (ch, ord(ch)) for ch in missing)))
+            out.append(line)
+        return out
+
+    def voice(self, node, lang):
+        voice = dict(self.book.voice_for(node['figure'], lang))
+        extra = node['voice']
+        for key in ('pitch', 'speed', 'variant'):
+            if key in extra:
+                voice[key] = extra[key]
+        return voice
+
+    # -- placement of bubbles and arrows -------------------------------------------
+
+    def head(self, node):
+        return node['at'][0], node['at'][1] + node['height']
+
+    def arrow_point(self, speaker):
+        if speaker not in self.nodes:
+            self.c.fail('arrows: "%s" is no node of the scene' % speaker)
+        x, top = self.head(self.nodes[speaker])
+        y = top + 6 + ARROW_CANVAS[1] / 2
+        y = min(y, SCREEN_H - ARROW_CANVAS[1] / 2 - 2)
+        return {'x': int(round(x)), 'y': int(round(y))}
+
+    def bubble(self, node, text, lang):
+        width, height = self.book.measure(text, lang, BUBBLE_WRAP)
+        bw = width - 20 + 2 * BUBBLE_SIDE
+        bh = height - 20 + 2 * BUBBLE_SIDE
+        hx, top = self.head(node)
+        tip = BUBBLE_SIDE + BUBBLE_ARROW[0] * BUBBLE_TIP
+        # The arrow hangs below the bubble: its tip is A.height - 4 below the lower edge.
+        y = top + 4 + BUBBLE_ARROW[1] - 4
+        x = hx - tip
+        direction, flip = 0, False
+        if x + bw > SCREEN_W - 4:
+            x = hx - bw + tip
+            direction, flip = 1, True
+        x = max(4.0, min(x, SCREEN_W - 4 - bw))
+        y = max(4.0, min(y, SCREEN_H - 4 - bh))
+        return {'position': {'x': int(round(x)), 'y': int(round(y))},
+                'arrowDirection': direction, 'arrowFlip': flip}
+
+    def avatar_svg(self, node):
+        """A round portrait of the figure's head for the character bubble and the drawer."""
+        size = (44.0, 44.0)
+        layers = [(self.kit.svg('avatar_disc', {}, self.path), self.kit.pieces['avatar_disc'].size, 22, 22)]
+        heads = [p for p in node['parts'] if p[0].split('_')[0] in anim.HEADS]
+        if not heads:
+            heads = node['parts']
+        top = next((p[2][1] for p in heads if p[0] == 'head'), max(p[2][1] for p in heads)) + 6
+        for pname, piece, pat, alt in (h[:4] for h in heads):
+            svg = self.kit.svg(piece, node['look'], self.path)
+            layers.append((svg, self.kit.pieces[piece].size, 22 + pat[0], 22 + (pat[1] - top) + 2))
+        return compose(layers, size)

@@ -1,0 +1,344 @@
+"""Tests of the book tool: the real book builds completely and deterministically, an
+unchanged book builds nothing, and bad descriptions are rejected with file and reason."""
+
+import copy
+import hashlib
+import io
+import os
+import plistlib
+import shutil
+import sys
+import tempfile
+import unittest
+import zipfile
+from contextlib import redirect_stdout
+
+import yaml
+
+TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(TOOLS)
+sys.path.insert(0, TOOLS)
+
+from book import plist  # noqa: E402
+from book.book import Book  # noqa: E402
+from book.engine import Builder  # noqa: E402
+from book.errors import BookError  # noqa: E402
+import build_book  # noqa: E402
+
+CONTENT = os.path.join(ROOT, 'content')
+
+
+def build(out, content=CONTENT):
+    log = io.StringIO()
+    with redirect_stdout(log):
+        code = build_book.main(['--content', content, '--out', out, '--jobs', '4'])
+    return code, log.getvalue()
+
+
+def load(path):
+    with open(path, 'rb') as f:
+        return plistlib.load(f)
+
+
+def tree_hashes(root):
+    out = {}
+    for folder, _, files in os.walk(root):
+        for name in files:
+            if name == '.stamps.json':
+                continue
+            path = os.path.join(folder, name)
+            with open(path, 'rb') as f:
+                out[os.path.relpath(path, root)] = hashlib.sha256(f.read()).hexdigest()
+    return out
+
+
+class BuiltBook(unittest.TestCase):
+    """One real build, shared by the tests of what it holds."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix='book-test-')
+        cls.out = os.path.join(cls.tmp, 'book')
+        code, cls.log = build(cls.out)
+        assert code == 0, cls.log
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp)
+
+    def path(self, *parts):
+        return os.path.join(self.out, *parts)
+
+    def test_an_unchanged_book_builds_nothing_and_a_rebuild_is_identical(self):
+        before = tree_hashes(self.out)
+        code, log = build(self.out)
+        self.assertEqual(code, 0)
+        self.assertIn('up to date', log)
+        # A fresh build elsewhere gives the same bytes, archives included.
+        other = os.path.join(self.tmp, 'again')
+        self.assertEqual(build(other)[0], 0)
+        self.assertEqual(tree_hashes(other), before)
+
+    def test_a_changed_line_rebuilds_only_what_it_touches(self):
+        content = os.path.join(self.tmp, 'content')
+        shutil.copytree(CONTENT, content)
+        out = os.path.join(self.tmp, 'changed')
+        shutil.copytree(self.out, out)
+        path = os.path.join(content, 'scenes', 'E07S12C01.yaml')
+        with open(path, encoding='utf-8') as f:
+            text = f.read()
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write(text.replace('Not yet.', 'Not now.'))
+        code, log = build(out, content)
+        self.assertEqual(code, 0, log)
+        rebuilt = [l.split('] ', 1)[1] for l in log.splitlines() if l.startswith('[')]
+        self.assertIn('voice E07S12C01_hesk02a_en', rebuilt)
+        self.assertNotIn('voice E07S12C01_hesk02a_ar', rebuilt)
+        self.assertFalse([r for r in rebuilt if r.startswith('sheet')], rebuilt)
+        self.assertIn('zip MoktAllEpisodes_hd.zip', rebuilt)
+        self.assertNotIn('zip MoktSharedAssets_hd.zip', rebuilt)
+
+    def test_the_package_holds_fonts_words_and_hud(self):
+        for font in ('KacstPen.ttf', 'ae_Mashq.ttf', 'ae_Mashq-Bold.ttf', 'LinBiolinum_R.ttf',
+                     'LinBiolinum_RB.ttf', 'DroidSerif.ttf'):
+            self.assertGreater(os.path.getsize(self.path('package', 'fonts', font)), 10000, font)
+        for lang in ('en', 'ar'):
+            words = load(self.path('package', 'Menus', 'MenusWords_%s.plist' % lang))
+            for key in ('Makkah', 'BirthDateH', 'BirthDateG', 'Music', 'Yes', 'No'):
+                self.assertTrue(words['Text'][key], key)
+            for size in ['Bubble'] + [str(n) for n in range(7, 31)]:
+                self.assertGreater(int(words['FontSize'][size]), 0)
+        urls = load(self.path('package', 'Menus', 'EpisodesURL.plist'))
+        self.assertEqual(len(urls), 8)
+        self.assertEqual(urls[7]['fileName'], 'MoktAllEpisodes')
+        self.assertEqual(urls[7]['url_hd'], 'MoktAllEpisodes_hd.zip')
+        for set_name in ('sd', 'hd', 'ipadhd'):
+            frames = load(self.path('package', set_name, 'Hud_sh01.plist'))['frames']
+            for frame in ('hud_homeN', 'hud_homeS', 'hud_nextBtnN', 'hud_nextBtnS', 'hud_nextBtnD',
+                          'hud_prevBtnN', 'hud_prevBtnS', 'hud_prevBtnD', 'hud_star', 'avatarNarration',
+                          'hud_touchArrow', 'hud_sliderBg', 'hud_sliderBtnN', 'msgBubble_shareN'):
+                self.assertIn(frame, frames)
+            for image in ('textBubbleLT', 'textBubbleMid', 'textBubbleArrow', 'questionBubbleArrow',
+                          'rTextBubbleLT', 'rTextBubbleMT', 'rTextBubbleLeft', 'rTextBubbleMid'):
+                self.assertTrue(os.path.exists(self.path('package', set_name, 'Hud', 'TextBubble', image + '.png')))
+        arrow = load(self.path('package', 'Hud', 'hud_touchArrow.sam'))
+        self.assertEqual([s['name'] for s in arrow['sections']], ['Idle1'])
+        self.assertTrue(os.path.exists(self.path('package', 'Audio', 'MainMenu_Button01.mp3')))
+        # The splash runs before any download, so all of it is in the package.
+        level = load(self.path('package', 'AndroidStartScreen.plhs'))
+        self.assertIn('Parallax', [c['name'] for c in level['layers'][0]['children']])
+        quen = load(self.path('package', 'Menus', 'AndroidSplash', 'MainMenu_quen.sam'))
+        self.assertIn('ActiveToIdle2', [s['name'] for s in quen['sections']])
+        splash = load(self.path('package', 'hd', 'AndroidStartScreen_sh01.plist'))['frames']
+        self.assertIn('AndroidStartBtnBg', splash)
+        self.assertIn('MainMenu_logos_ar_814x650', splash)
+        # Images live only in the set folders: the package root comes first on the search path.
+        self.assertFalse(os.path.exists(self.path('package', 'Hud', 'TextBubble')))
+
+    def test_sheets_are_consistent_across_sets(self):
+        small = load(self.path('episodes', 'assets', 'sd', 'E01S01C01_01_sh01.plist'))
+        large = load(self.path('episodes', 'assets', 'ipadhd', 'E01S01C01_01_sh01.plist'))
+        self.assertEqual(set(small['frames']), set(large['frames']))
+        for name, frame in small['frames'].items():
+            big = large['frames'][name]['size']
+            self.assertLessEqual(abs(big[0] - 4 * frame['size'][0]), 4, name)
+
+    def test_every_frame_that_an_animation_shows_is_in_its_sheet(self):
+        scenes = {'E01S01C01': ('Episode01/Scene01', 1), 'E07S12C01': ('Episode07/Scene12', 7)}
+        for scene, (folder, _) in scenes.items():
+            with open(os.path.join(CONTENT, 'scenes', scene + '.yaml'), encoding='utf-8') as f:
+                desc = yaml.safe_load(f)
+            for sheet, nodes in desc['sheets'].items():
+                frames = load(self.path('episodes', 'assets', 'hd', sheet))['frames']
+                for node in nodes:
+                    n = desc['nodes'][node]
+                    lang = 'en/' if n.get('voiced') else ''
+                    sam = load(self.path('episodes', 'assets', folder, lang + n['file'] + '.sam'))
+                    for section in sam['sections']:
+                        self.assertGreater(section['frames'], 0)
+                        for part in section['parts']:
+                            for key in part['keys']:
+                                self.assertLess(key[0], section['frames'])
+                                if len(key) > 7:
+                                    self.assertIn(key[7], frames, '%s %s' % (n['file'], section['name']))
+            level = load(self.path('episodes', 'assets', scene + '.plhs'))
+            frames = {}
+            for sheet in level['sheets']:
+                frames.update(load(self.path('episodes', 'assets', 'sd', sheet))['frames'])
+            main = level['layers'][0]
+            self.assertEqual(main['name'], 'MAIN_LAYER')
+            for child in main['children']:
+                for sprite in child.get('children', [child]):
+                    self.assertIn(sprite['frame'], frames)
+
+    def test_episode_and_text_lists_match(self):
+        for number, groups, chapters, arrows in ((1, [['Intro', 'E01Scene01']], [[1, 8]], [3]),
+                                                  (7, [['E07Scene12']], [[5]], [3])):
+            folder = self.path('episodes', 'assets', 'Episodes', 'Episode%02d' % number)
+            episode = load(os.path.join(folder, 'episode%02d.plist' % number))
+            self.assertEqual(episode['Scenes'], groups)
+            self.assertEqual(len(episode['Audio']), len(groups))
+            for lang in ('en', 'ar'):
+                texts = load(os.path.join(folder, 'episode%02d_%s.plist' % (number, lang)))
+                self.assertEqual([[len(s) for s in g] for g in texts['Text']], chapters)
+                self.assertEqual([len(g) for g in texts['TouchArrow']], arrows)
+                for group in texts['Text']:
+                    for scene in group:
+                        for index, entry in enumerate(scene):
+                            self.assertEqual(entry['chapterIndex'], index)
+                            for sub in entry.get('subText', []):
+                                self.assertTrue(sub['text'])
+                                self.assertTrue(os.path.exists(self.path(
+                                    'episodes', 'assets', 'Audio', sub['audioFileName'] + '.mp3')))
+                            if entry.get('avatar'):
+                                self.assertTrue(entry['subText'], 'a line without sub-texts')
+                                for sub in entry['subText']:
+                                    pos = sub['bubble']['position']
+                                    self.assertTrue(0 <= pos['x'] < 615 and 0 <= pos['y'] < 384)
+        lines = load(self.path('episodes', 'assets', 'Episodes', 'Episode01', 'episode01_en.plist'))
+        self.assertEqual(len(lines['Text'][0][1][2]['subText']), 2, 'Hesk has two sub-texts in chapter 2')
+
+    def test_downloads_unpack_into_the_writable_path(self):
+        for base, needed in (('MoktSharedAssets', 'assets/Audio/Bubble_CrossOut.mp3'),
+                             ('MoktAllEpisodes', 'assets/Episodes/Episode01/episode01_en.plist')):
+            for set_name in ('sd', 'hd', 'ipadhd'):
+                with zipfile.ZipFile(self.path('downloads', '%s_%s.zip' % (base, set_name))) as z:
+                    names = z.namelist()
+                    self.assertIn(needed, names)
+                    self.assertEqual(names, sorted(names))
+                    seen = set()
+                    for name in names:
+                        parent = name.rstrip('/').rsplit('/', 1)[0] + '/' if '/' in name.rstrip('/') else None
+                        if parent:
+                            self.assertIn(parent, seen, 'no directory entry before ' + name)
+                        seen.add(name)
+                        self.assertTrue(name.startswith('assets/'))
+                        others = {'sd', 'hd', 'ipadhd'} - {set_name}
+                        self.assertNotIn(name.split('/')[1], others)
+                        self.assertEqual(z.getinfo(name).date_time, (1980, 1, 1, 0, 0, 0))
+        with zipfile.ZipFile(self.path('downloads', 'MoktAllEpisodes_hd.zip')) as z:
+            self.assertIn('assets/hd/E01S01C01_01_sh01.png', z.namelist())
+            self.assertIn('assets/Episode01/Scene01/ar/E01S01C01_telo.sam', z.namelist())
+
+
+class BadDescriptions(unittest.TestCase):
+    """Each broken description stops the build with its file and the reason."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix='book-bad-')
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp)
+
+    def broken(self, scene, change):
+        content = os.path.join(self.tmp, 'content-%d' % len(os.listdir(self.tmp)))
+        shutil.copytree(CONTENT, content)
+        path = os.path.join(content, 'scenes', scene + '.yaml')
+        with open(path, encoding='utf-8') as f:
+            data = yaml.safe_load(f)
+        change(data)
+        with open(path, 'w', encoding='utf-8') as f:
+            yaml.safe_dump(data, f, allow_unicode=True)
+        with self.assertRaises(BookError) as caught:
+            Book(content).tasks()
+        self.assertEqual(caught.exception.path, path)
+        return caught.exception.reason
+
+    def test_reasons(self):
+        def drop_chapter(d):
+            d['chapters'].pop()
+
+        def unknown_speaker(d):
+            d['chapters'][1]['speaker'] = 'nobody'
+
+        def entrance_on_stage(d):
+            d['nodes']['man']['sections']['Active1'] = {'motion': 'enter', 'from': [10, 0]}
+
+        def bare_sky(d):
+            d['level']['parallax'][0]['scale'] = [90, 10]
+
+        def missing_section(d):
+            del d['nodes']['hesk']['sections']['NT2']
+
+        def unknown_sound(d):
+            d['sounds'].append('E01S01C01_noSuchSound')
+
+        def unknown_motion(d):
+            d['nodes']['jar']['sections']['Idle1'] = 'dance'
+
+        def arabic_without_arabic(d):
+            d['chapters'][1]['say']['ar'] = 'Good morning'
+
+        def latin_stop_in_arabic(d):
+            d['chapters'][1]['say']['ar'] += '!'
+
+        def empty_section(d):
+            d['nodes']['jar']['sections']['Idle1'] = {'motion': 'wobble', 'frames': 0}
+
+        cases = [
+            ('E07S12C01', drop_chapter, 'runs 5 chapters'),
+            ('E07S12C01', unknown_speaker, 'speaker "nobody"'),
+            ('E07S12C01', entrance_on_stage, 'must start off stage'),
+            ('E01S01C01', bare_sky, 'leaves the screen point'),
+            ('E01S01C01', missing_section, 'needs the section "NT2"'),
+            ('E01S01C01', unknown_sound, 'not a sound'),
+            ('E01S01C01', unknown_motion, 'unknown motion "dance"'),
+            ('E01S01C01', arabic_without_arabic, 'no Arabic letters'),
+            ('E01S01C01', empty_section, 'at least one frame'),
+            ('E01S01C01', latin_stop_in_arabic, 'ar bubble font cannot draw "!"'),
+        ]
+        for scene, change, reason in cases:
+            with self.subTest(reason=reason):
+                self.assertIn(reason, self.broken(scene, change))
+
+    def test_real_assets_replace_whole_outputs(self):
+        content = os.path.join(self.tmp, 'content-assets')
+        shutil.copytree(CONTENT, content)
+        folder = os.path.join(content, 'assets', 'episodes', 'hd')
+        os.makedirs(folder)
+        image = os.path.join(folder, 'E07S12C01_sh01.png')
+        with open(image, 'wb') as f:
+            f.write(b'not the whole sheet')
+        with self.assertRaises(BookError) as caught:
+            Book(content).tasks()
+        self.assertEqual(caught.exception.path, image)
+        self.assertIn('E07S12C01_sh01.plist too', caught.exception.reason)
+        with open(os.path.join(folder, 'E07S12C01_sh01.plist'), 'wb') as f:
+            f.write(b'a real list')
+        book = Book(content)
+        tasks = {t.name: t for t in book.tasks()}
+        self.assertNotIn('sheet hd/E07S12C01_sh01.plist', tasks)
+        self.assertIn('sheet sd/E07S12C01_sh01.plist', tasks)
+        self.assertEqual(book.out['episodes/assets/hd/E07S12C01_sh01.png'][1], 'hd')
+
+    def test_the_command_reports_file_and_reason(self):
+        content = os.path.join(self.tmp, 'content-cli')
+        shutil.copytree(CONTENT, content)
+        path = os.path.join(content, 'episodes', 'episode01.yaml')
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write('episode: 1\ngroups:\n  - [E01S01C01, Intro]\n')
+        err = io.StringIO()
+        from contextlib import redirect_stderr
+        with redirect_stderr(err):
+            code = build_book.main(['--content', content, '--out', os.path.join(self.tmp, 'o'), '--check'])
+        self.assertEqual(code, 2)
+        self.assertIn('Intro.yaml: the scene "Intro" comes before "E01Scene01"', err.getvalue())
+
+
+class PropertyLists(unittest.TestCase):
+    def test_written_lists_read_back(self):
+        value = {'text': 'a < b & "c"', 'n': 3, 'r': 0.5, 'whole': 2.0, 'yes': True, 'no': False,
+                 'list': [1, 2.25, 'x'], 'empty': [], 'nested': {'ar': 'مرحبا'}}
+        back = plistlib.loads(plist.dumps(value))
+        self.assertEqual(back['text'], value['text'])
+        self.assertEqual(back['nested']['ar'], 'مرحبا')
+        self.assertIs(back['yes'], True)
+        self.assertEqual(back['whole'], 2.0)
+        self.assertIsInstance(back['whole'], float)
+        self.assertEqual(plist.dumps(value), plist.dumps(copy.deepcopy(value)))
+
+
+if __name__ == '__main__':
+    unittest.main()
