@@ -72,6 +72,8 @@ JNIEXPORT void JNICALL Java_zq_orvanta_engine_EngineRenderer_nativeRendererInit(
     director.setFrameSize({float(width), float(height)});
     director.setRenderer(std::make_unique<mokt::Renderer>());
     application()->run();
+    // One line a start: the frame and the content scale that the launch chose for it.
+    mokt::log("launch %dx%d scale %.0f", int(width), int(height), director.contentScaleFactor());
 }
 
 // One frame of `dt` seconds; `draw` false runs the frame without drawing it.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Layer.h"
@@ -78,8 +77,6 @@ bool GameApplication::launch() {
     paths.push_back(writable + "assets/" + folder);
     director.setContentScaleFactor(kAssetSets[assetSet].referenceHeight / 384);
     files.setSearchPaths(std::move(paths));
-    log("launch %.0fx%.0f asset set %s scale %.0f", frame.width, frame.height,
-        kAssetSets[assetSet].folder, director.contentScaleFactor());
 
     Scene* scene = Scene::create();
     ColorLayer* paper = ColorLayer::create(Color4B{236, 222, 190, 255});
