@@ -163,6 +163,8 @@ std::optional<HostValue> JniHostCalls::call(const HostMethod& method,
             int(method.signature.size()), method.signature.data(), args.size());
         return std::nullopt;
     }
+    // Whatever an earlier JNI use left pending would break this call: it is logged and cleared.
+    jni::clearException(env, "an earlier JNI call");
     const Entry& entry = lookUp(env, method);
     if (!entry.found) {
         return std::nullopt;
