@@ -145,7 +145,11 @@ const JniHostCalls::Entry& JniHostCalls::lookUp(JNIEnv* env, const HostMethod& m
 
 bool JniHostCalls::has(const HostMethod& method) {
     JNIEnv* env = jni::env();
-    return env && lookUp(env, method).found;
+    if (!env) {
+        return false;
+    }
+    jni::clearException(env, "an earlier JNI call");
+    return lookUp(env, method).found;
 }
 
 std::optional<HostValue> JniHostCalls::call(const HostMethod& method,
