@@ -45,7 +45,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 // Where the package is and where the app may write; the host calls it before the first init.
-// The package root is the engine's first search path.
+// The package root ("") is the engine's first search path.
 JNIEXPORT void JNICALL Java_zq_orvanta_engine_EngineRenderer_nativeSetPaths(JNIEnv* env, jclass,
                                                                             jstring packageRoot,
                                                                             jstring writablePath) {
@@ -54,7 +54,7 @@ JNIEXPORT void JNICALL Java_zq_orvanta_engine_EngineRenderer_nativeSetPaths(JNIE
     mokt::FileUtils& files = mokt::FileUtils::shared();
     files.setPackageRoot(root);
     files.setWritablePath(writable);
-    files.setSearchPaths({root});
+    files.setSearchPaths({""});
 }
 
 // The drawing surface was made: the first time, the application starts; later (a new context
