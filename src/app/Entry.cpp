@@ -2,7 +2,6 @@
 // host's class zq.orvanta.engine.EngineRenderer declares. All renderer calls come on the host's
 // GL thread, which is the engine's game thread.
 
-#include <GLES2/gl2.h>
 #include <jni.h>
 
 #include <memory>
@@ -10,6 +9,7 @@
 
 #include "app/GameApplication.h"
 #include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/files/FileUtils.h"
 #include "platform/input/Accelerometer.h"
 #include "platform/jni/Jni.h"
@@ -45,7 +45,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 // Where the package is and where the app may write; the host calls it before the first init.
-// The package root is the engine's first search path.
+// The package root ("") is the engine's first search path.
 JNIEXPORT void JNICALL Java_zq_orvanta_engine_EngineRenderer_nativeSetPaths(JNIEnv* env, jclass,
                                                                             jstring packageRoot,
                                                                             jstring writablePath) {
@@ -54,7 +54,7 @@ JNIEXPORT void JNICALL Java_zq_orvanta_engine_EngineRenderer_nativeSetPaths(JNIE
     mokt::FileUtils& files = mokt::FileUtils::shared();
     files.setPackageRoot(root);
     files.setWritablePath(writable);
-    files.setSearchPaths({root});
+    files.setSearchPaths({""});
 }
 
 // The drawing surface was made: the first time, the application starts; later (a new context
@@ -65,22 +65,21 @@ JNIEXPORT void JNICALL Java_zq_orvanta_engine_EngineRenderer_nativeRendererInit(
     Director& director = Director::shared();
     if (director.renderer()) {
         director.renderer()->contextLost();
-        // The engine's notification centre is still to come; the line marks the moment.
-        mokt::log("notification event_come_to_foreground");
+        mokt::log("notification %s", mokt::NotificationCenter::kComeToForeground);
+        mokt::NotificationCenter::shared().postNotification(
+            mokt::NotificationCenter::kComeToForeground);
         return;
     }
     director.setFrameSize({float(width), float(height)});
     director.setRenderer(std::make_unique<mokt::Renderer>());
     application()->run();
+    // One line a start: the frame and the content scale that the launch chose for it.
+    mokt::log("launch %dx%d scale %.0f", int(width), int(height), director.contentScaleFactor());
 }
 
 // One frame of `dt` seconds; `draw` false runs the frame without drawing it.
 JNIEXPORT void JNICALL Java_zq_orvanta_engine_EngineRenderer_nativeFrame(JNIEnv*, jclass, jfloat dt,
                                                                          jboolean draw) {
-    if (draw) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
     Director::shared().mainLoop(dt, draw != JNI_FALSE);
 }
 

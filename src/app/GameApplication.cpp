@@ -1,11 +1,8 @@
 #include "app/GameApplication.h"
 
-#include <GLES2/gl2.h>
-
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Layer.h"
@@ -29,34 +26,6 @@ int assetSetForHeight(float frameHeight) {
     return frameHeight > 384 ? 1 : 2;
 }
 
-// STAND-IN: paints its rectangle with a scissored clear, straight through GL, so that the
-// window shows the library's drawing before textured drawing exists.
-class ClearPanel : public Creatable<ClearPanel, Node> {
-public:
-    bool setUpNode(Color3B color, Size size) {
-        color_ = color;
-        setContentSize(size);
-        return true;
-    }
-    void draw(Renderer&, const Transform& nodeToWorld) override {
-        const Director& director = Director::shared();
-        const Rect world = nodeToWorld.apply(Rect{{0, 0}, contentSize()});
-        const Point low = director.worldToWindow(world.origin);
-        const Point high = director.worldToWindow(
-            {world.origin.x + world.size.width, world.origin.y + world.size.height});
-        const float frameHeight = director.frameSize().height;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(GLint(low.x), GLint(frameHeight - low.y), GLsizei(high.x - low.x),
-                  GLsizei(low.y - high.y));
-        glClearColor(color_.r / 255.0f, color_.g / 255.0f, color_.b / 255.0f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    }
-
-private:
-    Color3B color_;
-};
-
 }  // namespace
 
 bool GameApplication::launch() {
@@ -78,15 +47,13 @@ bool GameApplication::launch() {
     paths.push_back(writable + "assets/" + folder);
     director.setContentScaleFactor(kAssetSets[assetSet].referenceHeight / 384);
     files.setSearchPaths(std::move(paths));
-    log("launch %.0fx%.0f asset set %s scale %.0f", frame.width, frame.height,
-        kAssetSets[assetSet].folder, director.contentScaleFactor());
 
     Scene* scene = Scene::create();
     ColorLayer* paper = ColorLayer::create(Color4B{236, 222, 190, 255});
     scene->addChild(paper);
     ColorLayer* band = ColorLayer::create(Color4B{107, 49, 49, 255}, 615, 96);
     paper->addChild(band);
-    ClearPanel* panel = ClearPanel::create(Color3B{64, 128, 160}, Size{200, 120});
+    ColorLayer* panel = ColorLayer::create(Color4B{64, 128, 160, 255}, 200, 120);
     panel->setPosition(207, 180);
     paper->addChild(panel);
     director.runWithScene(scene);

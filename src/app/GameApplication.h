@@ -3,7 +3,7 @@
 //
 // STAND-IN: this launch is temporary, until the story framework brings the real one. It sets
 // up the screen as the real launch does (design resolution, asset set, content scale) and runs
-// a plain coloured scene, so that the host shows something drawn by the library.
+// a plain scene of coloured layers, so that the host shows something drawn by the library.
 
 #include "platform/core/Application.h"
 

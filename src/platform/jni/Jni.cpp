@@ -28,27 +28,51 @@ constexpr char16_t kReplacement = 0xFFFD;
 void setJavaVM(JavaVM* vm) { machine.store(vm); }
 JavaVM* javaVM() { return machine.load(); }
 
-JNIEnv* env() {
+namespace {
+
+// The environment of this thread, attaching it when needed; the failure, if any, in `why`.
+JNIEnv* attach(const char*& why, jint& status) {
     JavaVM* vm = machine.load();
+    why = nullptr;
     if (!vm) {
         return nullptr;
     }
     JNIEnv* result = nullptr;
-    const jint status = vm->GetEnv(reinterpret_cast<void**>(&result), JNI_VERSION_1_4);
+    status = vm->GetEnv(reinterpret_cast<void**>(&result), JNI_VERSION_1_4);
     if (status == JNI_OK) {
         return result;
     }
     if (status != JNI_EDETACHED) {
-        log("error jni: no environment for this thread (%d)", int(status));
+        why = "no environment for this thread";
         return nullptr;
     }
     JavaVMAttachArgs args{JNI_VERSION_1_4, const_cast<char*>("mokt"), nullptr};
+    // At the end of the process the machine refuses (the thread that runs the exit handlers is
+    // none of its Java threads).
     if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&result), &args) != JNI_OK) {
-        log("error jni: cannot attach this thread");
+        why = "cannot attach this thread";
         return nullptr;
     }
     attachment.vm = vm;
     return result;
+}
+
+}  // namespace
+
+JNIEnv* env() {
+    const char* why = nullptr;
+    jint status = JNI_OK;
+    JNIEnv* result = attach(why, status);
+    if (why) {
+        log("error jni: %s (%d)", why, int(status));
+    }
+    return result;
+}
+
+JNIEnv* envQuietly() {
+    const char* why = nullptr;
+    jint status = JNI_OK;
+    return attach(why, status);
 }
 
 bool clearException(JNIEnv* env, std::string_view context) {

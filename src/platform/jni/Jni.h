@@ -20,6 +20,8 @@ JavaVM* javaVM();
 // The environment of this thread, attaching it as a daemon thread when the machine does not
 // know it yet; null when there is no machine.
 JNIEnv* env();
+// The same without a log line on failure, for the log itself.
+JNIEnv* envQuietly();
 
 // Logs and clears a pending exception; `context` names what was called. Returns true when
 // there was one.

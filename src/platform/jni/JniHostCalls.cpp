@@ -145,7 +145,11 @@ const JniHostCalls::Entry& JniHostCalls::lookUp(JNIEnv* env, const HostMethod& m
 
 bool JniHostCalls::has(const HostMethod& method) {
     JNIEnv* env = jni::env();
-    return env && lookUp(env, method).found;
+    if (!env) {
+        return false;
+    }
+    jni::clearException(env, "an earlier JNI call");
+    return lookUp(env, method).found;
 }
 
 std::optional<HostValue> JniHostCalls::call(const HostMethod& method,
@@ -163,6 +167,8 @@ std::optional<HostValue> JniHostCalls::call(const HostMethod& method,
             int(method.signature.size()), method.signature.data(), args.size());
         return std::nullopt;
     }
+    // Whatever an earlier JNI use left pending would break this call: it is logged and cleared.
+    jni::clearException(env, "an earlier JNI call");
     const Entry& entry = lookUp(env, method);
     if (!entry.found) {
         return std::nullopt;

@@ -14,7 +14,7 @@ void sendToHost(std::string_view line) {
     static jclass engine = nullptr;
     static jmethodID method = nullptr;
     static bool looked = false;
-    JNIEnv* env = jni::env();
+    JNIEnv* env = envQuietly();
     if (env && !looked) {
         looked = true;
         if (jclass local = env->FindClass(kEngineClass)) {

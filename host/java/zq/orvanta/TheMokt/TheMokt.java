@@ -8,6 +8,7 @@ public final class TheMokt {
     private TheMokt() {}
 
     public static void rate() {
-        Trace.call("rate", Host.operator("rate.page"));
+        Trace.call("rate");
+        Trace.line("host: the rating page would open: " + Host.operator("rate.page"));
     }
 }

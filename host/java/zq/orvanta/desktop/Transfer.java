@@ -12,6 +12,7 @@ import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
 import java.util.Locale;
+import java.util.concurrent.ConcurrentHashMap;
 
 /**
  * One download from a file: or http(s) address into a file, on a thread of its own. The bytes
@@ -29,6 +30,8 @@ public final class Transfer implements Runnable {
     }
 
     private static final int BLOCK = 64 * 1024;
+    // One writer a part: a start that follows a pause waits until the paused transfer is out.
+    private static final ConcurrentHashMap<Path, Object> parts = new ConcurrentHashMap<>();
 
     private final URI source;
     private final Path target;
@@ -36,6 +39,7 @@ public final class Transfer implements Runnable {
     private volatile boolean paused;
     private volatile boolean cancelled;
     private Thread thread;
+    private volatile HttpURLConnection connection;
 
     public Transfer(URI source, Path target, Listener listener) {
         this.source = source;
@@ -56,11 +60,21 @@ public final class Transfer implements Runnable {
     /** Stops and keeps the part, for a later resume. */
     public void pause() {
         paused = true;
+        hangUp();
     }
 
     /** Stops and forgets the part. */
     public void cancel() {
         cancelled = true;
+        hangUp();
+    }
+
+    /** A read that waits on the network ends at once. */
+    private void hangUp() {
+        HttpURLConnection open = connection;
+        if (open != null) {
+            open.disconnect();
+        }
     }
 
     public boolean running() {
@@ -73,7 +87,13 @@ public final class Transfer implements Runnable {
 
     @Override
     public void run() {
-        Path part = partOf(target);
+        Path part = partOf(target).toAbsolutePath();
+        synchronized (parts.computeIfAbsent(part, key -> new Object())) {
+            transfer(part);
+        }
+    }
+
+    private void transfer(Path part) {
         try {
             Files.createDirectories(target.toAbsolutePath().getParent());
             long have = Files.isRegularFile(part) ? Files.size(part) : 0;
@@ -98,6 +118,9 @@ public final class Transfer implements Runnable {
                     StandardCopyOption.ATOMIC_MOVE);
             listener.done(target);
         } catch (IOException | RuntimeException e) {
+            if (paused) {
+                return; // the hang-up of a pause: the part waits
+            }
             if (cancelled) {
                 try {
                     Files.deleteIfExists(part);
@@ -124,6 +147,7 @@ public final class Transfer implements Runnable {
 
     private boolean fromHttp(Path part, long have) throws IOException {
         HttpURLConnection connection = (HttpURLConnection) source.toURL().openConnection();
+        this.connection = connection;
         connection.setConnectTimeout(10_000);
         connection.setReadTimeout(20_000);
         connection.setInstanceFollowRedirects(true);

@@ -8,8 +8,10 @@ public final class SocialNetworksManager {
     private SocialNetworksManager() {}
 
     public static void share(String description, String link, String image) {
-        // A share without a picture would carry the operator's own.
-        String picture = image != null ? image : Host.operator("share.picture");
-        Trace.call("share", description, link, picture);
+        Trace.call("share", description, link, image);
+        if (image == null) {
+            // A share without a picture of its own would carry the operator's.
+            Trace.line("host: the share would carry " + Host.operator("share.picture"));
+        }
     }
 }
