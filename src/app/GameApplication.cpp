@@ -3,10 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "bridge/ParseManager.h"
+#include "episodes/Episodes.h"
+#include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/UserDefault.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/Layer.h"
-#include "platform/scene/Scene.h"
+#include "platform/text/FontCache.h"
+#include "story/audio/AudioManager.h"
+#include "story/position/EpisodeManager.h"
+#include "story/scenes/PelkScene.h"
+#include "story/scenes/SceneDirectory.h"
+#include "story/settings/SceneManager.h"
 
 namespace mokt {
 namespace {
@@ -18,6 +26,7 @@ struct AssetSet {
 
 // Index 0 "ipadhd", 1 "hd", 2 "sd"; only the heights decide.
 constexpr AssetSet kAssetSets[] = {{"ipadhd", 1536}, {"hd", 768}, {"sd", 384}};
+constexpr Size kDesignSize{615, 384};
 
 int assetSetForHeight(float frameHeight) {
     if (frameHeight > 768) {
@@ -26,42 +35,76 @@ int assetSetForHeight(float frameHeight) {
     return frameHeight > 384 ? 1 : 2;
 }
 
+// The screens above the story, which it reaches through the directory.
+void installScreens() {
+    SceneDirectory& directory = SceneDirectory::shared();
+    installEpisodes(directory);
+}
+
+// The first scene: the splash while the host asks for it, otherwise the main menu. Until the
+// menus are in, the story itself opens at the saved position.
+void runFirstScene() {
+    SceneDirectory& directory = SceneDirectory::shared();
+    if (directory.mainMenu) {
+        SceneManager::sharedManager()->goToScene(directory.mainMenu(-1, false), true);
+        return;
+    }
+    UserDefault& store = UserDefault::shared();
+    EpisodeManager::sharedManager()->goToEpisode(
+        store.getIntegerForKey("episodeIndex", 0), store.getIntegerForKey("episodeSceneIndex", 0),
+        store.getIntegerForKey("sceneIndex", 0), store.getIntegerForKey("chapterIndex", 0));
+}
+
 }  // namespace
 
 bool GameApplication::launch() {
     Director& director = Director::shared();
     const Size frame = director.frameSize();
-    director.setDesignResolution({615, 384});
+    director.setDesignResolution(kDesignSize);
 
-    // The engine's paths (the package root) first, then what downloads brought: the shared
+    // The engine's paths (the package root) first, then what the downloads bring: the shared
     // assets, the asset set's folder in the package, and the set's folders in the writable
     // path. The first path that holds a file wins.
-    const int assetSet = assetSetForHeight(frame.height);
     FileUtils& files = FileUtils::shared();
     const std::string writable = files.writablePath();
-    const std::string folder = kAssetSets[assetSet].folder;
     std::vector<std::string> paths = files.searchPaths();
     paths.push_back(writable + "assets/");
+
+    const int assetSet = assetSetForHeight(frame.height);
+    // The settings and the menu words are read here, with the package's own paths.
+    SceneManager::sharedManager()->assetSetIndex = assetSet;
+    const std::string folder = kAssetSets[assetSet].folder;
     paths.push_back(folder);
     paths.push_back(writable + folder);
     paths.push_back(writable + "assets/" + folder);
-    director.setContentScaleFactor(kAssetSets[assetSet].referenceHeight / 384);
+    director.setContentScaleFactor(kAssetSets[assetSet].referenceHeight / kDesignSize.height);
     files.setSearchPaths(std::move(paths));
 
-    Scene* scene = Scene::create();
-    ColorLayer* paper = ColorLayer::create(Color4B{236, 222, 190, 255});
-    scene->addChild(paper);
-    ColorLayer* band = ColorLayer::create(Color4B{107, 49, 49, 255}, 615, 96);
-    paper->addChild(band);
-    ColorLayer* panel = ColorLayer::create(Color4B{64, 128, 160, 255}, 200, 120);
-    panel->setPosition(207, 180);
-    paper->addChild(panel);
-    director.runWithScene(scene);
+    // KacstPen, the scene font in both languages, has no Latin letters or digits.
+    FontCache::shared().setFallbackFonts({"fonts/LinBiolinum_R.ttf", "fonts/KacstPen.ttf"});
+
+    ParseManager::sharedManager()->initParse();
+    installScreens();
+    runFirstScene();
     return true;
 }
 
-void GameApplication::enterBackground() { Director::shared().pause(); }
+void GameApplication::enterBackground() {
+    AudioManager::sharedManager()->pauseAudio();
+    Director::shared().pause();
+    UserDefault::shared().flush();
+}
 
-void GameApplication::enterForeground() { Director::shared().resume(); }
+void GameApplication::enterForeground() {
+    Director& director = Director::shared();
+    director.resume();
+    Scene* running = director.runningScene();
+    // A story scene that the child paused (drawer, dialog, tutorial) stays silent until it
+    // un-pauses itself.
+    auto* story = dynamic_cast<PelkScene*>(running);
+    if (running && !(story && story->paused)) {
+        AudioManager::sharedManager()->resumeAudio();
+    }
+}
 
 }  // namespace mokt

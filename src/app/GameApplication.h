@@ -1,9 +1,6 @@
 #pragma once
-// The application object that the native entry creates and runs.
-//
-// STAND-IN: this launch is temporary, until the story framework brings the real one. It sets
-// up the screen as the real launch does (design resolution, asset set, content scale) and runs
-// a plain scene of coloured layers, so that the host shows something drawn by the library.
+// The application object: launches the book (screen geometry, asset set, search paths, the
+// first scene) and pauses and resumes it around the background.
 
 #include "platform/core/Application.h"
 
