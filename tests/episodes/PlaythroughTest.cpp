@@ -1,0 +1,113 @@
+// Every scene of the book plays from its first chapter to the next scene: by touch (each turn's
+// arrow tapped, each voice ended) and in auto-play, in English and in Arabic. A new scene adds
+// its row.
+
+#include <gtest/gtest.h>
+
+#include "platform/animation/AnimationNode.h"
+#include "story/position/EpisodeManager.h"
+#include "story/scenes/PelkScene.h"
+#include "story/settings/SceneManager.h"
+#include "story/texts/TextManager.h"
+#include "support/StoryStage.h"
+
+namespace mokt::test {
+namespace {
+
+struct SceneRow {
+    const char* key;
+    int episode;  // zero-based
+    int group;
+    int scene;
+    int chapters;
+    // Longest wait without a voice or a turn, such as a camera move.
+    float longestPause;
+};
+
+constexpr SceneRow kScenes[] = {
+    {"Intro", 0, 0, 0, 1, 6},
+    {"E01Scene01", 0, 0, 1, 8, 18},
+    {"E07Scene12", 6, 0, 0, 5, 4},
+};
+
+enum class Mode { Touch, AutoPlay };
+
+struct Case {
+    SceneRow row;
+    Mode mode;
+    int language;
+};
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (const SceneRow& row : kScenes) {
+        for (Mode mode : {Mode::Touch, Mode::AutoPlay}) {
+            for (int language : {PelkLanguageEnglish, PelkLanguageArabic}) {
+                all.push_back({row, mode, language});
+            }
+        }
+    }
+    return all;
+}
+
+class PlaythroughTest : public StoryStage, public ::testing::WithParamInterface<Case> {
+protected:
+    // The position has moved past the scene.
+    bool left(const SceneRow& row) const {
+        const EpisodeManager* position = EpisodeManager::sharedManager();
+        return position->episodeSceneIndex != row.group || position->sceneIndex != row.scene ||
+               position->episodeIndex != row.episode;
+    }
+
+    // The arrow of the turn that waits, if any.
+    AnimationNode* waitingArrow() const {
+        for (int k = 0;; ++k) {
+            AnimationNode* a = arrow(k);
+            if (!a) {
+                return nullptr;
+            }
+            if (a->isVisible() && a->isRunning()) {
+                return a;
+            }
+        }
+    }
+};
+
+TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
+    const Case c = GetParam();
+    SceneManager::sharedManager()->autoPlay = c.mode == Mode::AutoPlay;
+    ASSERT_TRUE(open(c.row.episode, c.row.group, c.row.scene, 0, c.language));
+    EXPECT_EQ(TextManager::sharedManager()->getCurrentChaptersCount(), c.row.chapters);
+
+    int highestChapter = 0;
+    float idle = 0;
+    for (int steps = 0; steps < 2000 && !left(c.row); ++steps) {
+        highestChapter = std::max(highestChapter, chapter());
+        if (endVoice()) {
+            idle = 0;
+            continue;
+        }
+        if (AnimationNode* a = waitingArrow()) {
+            ASSERT_EQ(c.mode, Mode::Touch) << "an arrow waits in auto-play";
+            tap(*a);
+            idle = 0;
+            continue;
+        }
+        play(0.5f);
+        idle += 0.5f;
+        ASSERT_LE(idle, c.row.longestPause + 2)
+            << c.row.key << " stands still in chapter " << chapter();
+    }
+    EXPECT_TRUE(left(c.row)) << c.row.key << " never ended";
+    EXPECT_EQ(highestChapter, c.row.chapters - 1) << c.row.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, PlaythroughTest, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.row.key) +
+                                    (info.param.mode == Mode::Touch ? "_Touch" : "_AutoPlay") +
+                                    (info.param.language == PelkLanguageArabic ? "_ar" : "_en");
+                         });
+
+}  // namespace
+}  // namespace mokt::test

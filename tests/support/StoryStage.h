@@ -1,0 +1,62 @@
+#pragma once
+// Opens any scene of the sample book at any chapter, in either language, and plays it: the
+// clock is stepped by hand, voices end when the test says so, nodes are tapped where they are
+// drawn, and every sound the story asks the host for is recorded.
+
+#include <string>
+#include <vector>
+
+#include "platform/animation/AnimationNode.h"
+#include "support/HostRecorder.h"
+#include "support/Stage.h"
+
+namespace mokt {
+class PelkScene;
+}
+
+namespace mokt::test {
+
+// The host's audio player as the story sees it: ids in order, volumes kept, and ends that the
+// test delivers.
+class AudioHost : public HostRecorder {
+public:
+    std::optional<HostValue> call(const HostMethod& method,
+                                  std::initializer_list<HostValue> args) override;
+    float volume(int id) const;
+    // Files played, in order (paths relative to the book where they lie in it).
+    std::vector<std::string> played;
+    std::vector<int> stopped;
+
+private:
+    int nextId_ = 1;
+    std::map<int, float> volumes_;
+};
+
+class StoryStage : public Stage {
+protected:
+    StoryStage();
+    ~StoryStage() override;
+
+    // Goes to the position through the loading scene, as the story does, and runs until the
+    // chapter has started. Language 0 English, 1 Arabic.
+    PelkScene* open(int episode, int group, int scene, int chapter, int language = 0);
+    PelkScene* scene() const;
+    // Runs the frames of `seconds` of story time.
+    void play(float seconds) { advance(seconds); }
+    // The narration that plays now ends (and the frames of the bubble's exit run).
+    bool endVoice();
+    // A finger down and up on the middle of what the node draws now.
+    void tap(AnimationNode& node);
+    void tapAt(Point world);
+    void tapNext();
+    void tapPrev();
+    // The n-th animation node of the scene's layer that carries this id.
+    AnimationNode* node(int id) const;
+    AnimationNode* arrow(int k) const;
+    int chapter() const;
+
+    AudioHost host;
+    std::string writable;
+};
+
+}  // namespace mokt::test
