@@ -10,6 +10,7 @@ Both archives unpack into the writable path; their entries start with "assets/",
 launch puts on the search paths (with "assets/<set>/" for images and sheets).
 """
 
+import json
 import os
 import subprocess
 
@@ -64,8 +65,16 @@ def debian_file(package, name, path):
 
 
 class Book:
-    def __init__(self, content):
+    def __init__(self, content, cache=None):
         self.content = content
+        self.cache_path = cache
+        self.durations = {}
+        if cache:
+            try:
+                with open(cache, encoding='utf-8') as f:
+                    self.durations = json.load(f)
+            except (OSError, ValueError):
+                self.durations = {}
         self.kit = Kit(os.path.join(content, 'kit'))
         self.path = os.path.join(content, 'book.yaml')
         data = load_yaml(self.path)
@@ -98,6 +107,21 @@ class Book:
         self._fonts = {}
 
     # -- voices and text metrics -----------------------------------------------------
+
+    def spoken_seconds(self, text, voice):
+        """How long espeak-ng takes to say a line, measured once and kept in the cache."""
+        key = digest('spoken', text, voice)
+        if key not in self.durations:
+            self.durations[key] = audio.voice_seconds(text, voice)
+        return self.durations[key]
+
+    def save_cache(self):
+        if self.cache_path:
+            os.makedirs(os.path.dirname(self.cache_path), exist_ok=True)
+            tmp = self.cache_path + '.tmp'
+            with open(tmp, 'w', encoding='utf-8') as f:
+                json.dump(self.durations, f, indent=0, sort_keys=True)
+            os.replace(tmp, self.cache_path)
 
     def narrator(self, lang):
         return self.voices['narrator'][lang]
@@ -204,6 +228,7 @@ class Book:
         self.add_episodes(produce)
         self.add_screens(produce)
         self.add_sounds(produce)
+        self.save_cache()
         return self.add_overrides(produce)
 
     def add_overrides(self, produce):

@@ -204,19 +204,21 @@ class SceneReader:
         sections = c.get(node, 'sections', dict, where)
         if not sections:
             c.fail('%s needs at least one section' % where)
-        out_sections = []
-        for sname, spec in sections.items():
-            out_sections.append(self.read_section(where, sname, spec, placed, shift))
-        data = anim.sam(anim.SCREEN, out_sections)
         voiced = c.get(node, 'voiced', bool, where, False)
         folder = self.folder
         if not folder:
             c.fail('the scene needs a "folder" for its animation files')
-        if voiced:
-            for lang in LANGS:
+        # A voiced figure has one file per language, so that its talking lasts as long as
+        # its line does in that language.
+        for lang in (LANGS if voiced else (None,)):
+            out_sections = []
+            for sname, spec in sections.items():
+                out_sections.append(self.read_section(where, sname, spec, placed, shift, lang, node))
+            data = anim.sam(anim.SCREEN, out_sections)
+            if voiced:
                 self.out.files['%s/%s/%s.sam' % (folder, lang, file)] = data
-        else:
-            self.out.files['%s/%s.sam' % (folder, file)] = data
+            else:
+                self.out.files['%s/%s.sam' % (folder, file)] = data
         self.nodes[name] = {
             'at': at, 'height': height, 'look': look, 'figure': node.get('figure'),
             'voice': c.get(node, 'voice', dict, where, {}),
@@ -231,7 +233,22 @@ class SceneReader:
         svg = self.kit.svg(piece, look, self.path)
         return flipped(svg, self.kit.pieces[piece].size) if flip else svg
 
-    def read_section(self, where, sname, spec, placed, shift):
+    def line_frames(self, swhere, index, lang, node):
+        """How long the lines of a chapter take to say, in frames: the length of the
+        spoken lines, and the 0.6 s that the bubble flow takes between two sub-texts."""
+        chapters = self.data.get('chapters') or []
+        if not 0 <= index < len(chapters) or 'say' not in (chapters[index] or {}):
+            self.c.fail('%s: chapter %d has no line to last for' % (swhere, index))
+        lines = self.lines(chapters[index]['say'], 'chapter %d' % index)
+        kind = self.kit.figures[node['figure']].kind if node.get('figure') in self.kit.figures else 'narrator'
+        voice = dict(self.book.voices.get(kind, self.book.voices['narrator'])[lang or 'en'])
+        voice.update({k: v for k, v in node.get('voice', {}).items() if k == 'speed'})
+        voice = self.voice(dict(node, voice=node.get('voice', {})), lang or 'en') if node.get('figure') else voice
+        seconds = sum(self.book.spoken_seconds(line[lang or 'en'], voice) for line in lines)
+        seconds += 0.6 * (len(lines) - 1)
+        return max(12, int(round(seconds * anim.FPS)))
+
+    def read_section(self, where, sname, spec, placed, shift, lang=None, node=None):
         c = self.c
         swhere = '%s section "%s"' % (where, sname)
         if isinstance(spec, str):
@@ -242,11 +259,15 @@ class SceneReader:
         if motion not in anim.MOTIONS:
             c.fail('%s: unknown motion "%s" (known: %s)' % (swhere, motion, ', '.join(sorted(anim.MOTIONS))))
         frames = c.get(spec, 'frames', int, swhere, anim.MOTIONS[motion][1])
+        if 'chapter' in spec:
+            if 'frames' in spec:
+                c.fail('%s: give either "frames" or the "chapter" whose line it lasts for' % swhere)
+            frames = self.line_frames(swhere, c.get(spec, 'chapter', int, swhere), lang, node or {})
         if frames < 1:
             c.fail('%s: a section needs at least one frame, so that it ends' % swhere)
         params = {}
         for key, value in spec.items():
-            if key in ('motion', 'frames'):
+            if key in ('motion', 'frames', 'chapter'):
                 continue
             if key in ('from', 'to'):
                 params[key] = c.point(spec, key, swhere)

@@ -227,6 +227,7 @@ class BadDescriptions(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix='book-bad-')
+        cls.cache = os.path.join(tempfile.mkdtemp(prefix='book-cache-'), 'durations.json')
 
     @classmethod
     def tearDownClass(cls):
@@ -242,13 +243,13 @@ class BadDescriptions(unittest.TestCase):
         with open(path, 'w', encoding='utf-8') as f:
             yaml.safe_dump(data, f, allow_unicode=True)
         with self.assertRaises(BookError) as caught:
-            Book(content).tasks()
+            Book(content, self.cache).tasks()
         self.assertEqual(caught.exception.path, path)
         return caught.exception.reason
 
     def test_reasons(self):
         def drop_chapter(d):
-            d['chapters'].pop()
+            d['chapters'].append({})
 
         def unknown_speaker(d):
             d['chapters'][1]['speaker'] = 'nobody'
@@ -278,7 +279,7 @@ class BadDescriptions(unittest.TestCase):
             d['nodes']['jar']['sections']['Idle1'] = {'motion': 'wobble', 'frames': 0}
 
         cases = [
-            ('E07S12C01', drop_chapter, 'runs 5 chapters'),
+            ('E07S12C01', drop_chapter, 'runs 5 chapters, the description has 6'),
             ('E07S12C01', unknown_speaker, 'speaker "nobody"'),
             ('E07S12C01', entrance_on_stage, 'must start off stage'),
             ('E01S01C01', bare_sky, 'leaves the screen point'),
@@ -302,12 +303,12 @@ class BadDescriptions(unittest.TestCase):
         with open(image, 'wb') as f:
             f.write(b'not the whole sheet')
         with self.assertRaises(BookError) as caught:
-            Book(content).tasks()
+            Book(content, self.cache).tasks()
         self.assertEqual(caught.exception.path, image)
         self.assertIn('E07S12C01_sh01.plist too', caught.exception.reason)
         with open(os.path.join(folder, 'E07S12C01_sh01.plist'), 'wb') as f:
             f.write(b'a real list')
-        book = Book(content)
+        book = Book(content, self.cache)
         tasks = {t.name: t for t in book.tasks()}
         self.assertNotIn('sheet hd/E07S12C01_sh01.plist', tasks)
         self.assertIn('sheet sd/E07S12C01_sh01.plist', tasks)
