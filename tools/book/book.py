@@ -23,7 +23,18 @@ from .errors import BookError, Checker
 from .kit import Kit
 from .scene import LANGS, SceneReader
 
-VERSION = 'book-tool-1'
+def _code_version():
+    """A hash of the code that the tasks run, so that a change to how sheets, sounds or
+    archives are made rebuilds them."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    parts = []
+    for name in ('render.py', 'audio.py', 'deliver.py', 'plist.py'):
+        with open(os.path.join(here, name), 'rb') as f:
+            parts.append(f.read())
+    return digest('book-tool', parts)
+
+
+VERSION = _code_version()
 SETS = (('ipadhd', 4), ('hd', 2), ('sd', 1))
 KINDS = ('package', 'shared', 'episodes')
 
