@@ -90,7 +90,9 @@ class Book:
         self.path = os.path.join(content, 'book.yaml')
         data = load_yaml(self.path)
         c = Checker(self.path)
-        c.only(data, {'fonts', 'voices', 'deliveries', 'episodes', 'screens', 'bubble_font'}, 'the book')
+        c.only(data, {'fonts', 'voices', 'deliveries', 'episodes', 'screens', 'questions', 'bubble_font'},
+               'the book')
+        self.questions_file = c.get(data, 'questions', str, 'the book', None)
         self.screens = c.get(data, 'screens', dict, 'the book', {})
         for name, kind in self.screens.items():
             if kind not in KINDS:
@@ -238,6 +240,7 @@ class Book:
         self.add_hud(produce)
         self.add_episodes(produce)
         self.add_screens(produce)
+        self.add_questions(produce)
         self.add_sounds(produce)
         self.save_cache()
         return self.add_overrides(produce)
@@ -463,6 +466,51 @@ class Book:
             for sound in sorted(screen.sounds):
                 if self.sounds[sound].get('in', 'episodes') not in ('package', kind):
                     raise BookError(path, 'the screen plays "%s", which is not in the %s' % (sound, kind))
+
+    def add_questions(self, produce):
+        if not self.questions_file:
+            return
+        path = os.path.join(self.content, self.questions_file)
+        c = Checker(path)
+        data = load_yaml(path)
+        c.only(data, {'questions'}, 'the quiz')
+        lists = {lang: [] for lang in LANGS}
+        for qi, q in enumerate(c.get(data, 'questions', list, 'the quiz')):
+            where = 'question %d' % qi
+            c.only(q, {'question', 'answers'}, where)
+            answers = c.get(q, 'answers', list, where)
+            if len(answers) != 3:
+                c.fail('%s needs three answers, not %d' % (where, len(answers)))
+            if sum(1 for a in answers if isinstance(a, dict) and a.get('right')) != 1:
+                c.fail('%s needs exactly one right answer' % where)
+            entries = {lang: {} for lang in LANGS}
+            for ai, item in enumerate([q.get('question')] + answers):
+                w = '%s %s' % (where, 'question' if ai == 0 else 'answer %d' % ai)
+                c.only(item, {'en', 'ar', 'at', 'arrow', 'flip', 'right'}, w)
+                at = c.point(item, 'at', w)
+                if not (0 <= at[0] < 615 and 0 <= at[1] < 384):
+                    c.fail('%s stands off the screen at (%g, %g)' % (w, at[0], at[1]))
+                arrow = c.get(item, 'arrow', int, w, 2)
+                if not 0 <= arrow <= 6:
+                    c.fail('%s: the arrow direction is 0 to 6' % w)
+                for lang in LANGS:
+                    text = c.get(item, lang, str, w).strip()
+                    missing = self.missing_letters(text, lang)
+                    if missing:
+                        c.fail('%s: the %s bubble font cannot draw %s' % (w, lang, ' '.join(missing)))
+                    entry = {'text': text, 'position': {'x': int(at[0]), 'y': int(at[1])},
+                             'arrowDirection': arrow, 'isArrowFlip': c.get(item, 'flip', bool, w, False)}
+                    if ai == 0:
+                        sound = 'Question%02d_%s' % (qi, lang)
+                        entry['audioFileName'] = sound
+                        self.add_voice(produce, sound, lang, text, self.narrator(lang), path)
+                    else:
+                        entry['isCorrect'] = c.get(item, 'right', bool, w, False)
+                    entries[lang]['question' if ai == 0 else 'answer%02d' % ai] = entry
+            for lang in LANGS:
+                lists[lang].append(entries[lang])
+        for lang in LANGS:
+            self.data(produce, 'episodes', 'Episodes/Questions_%s.plist' % lang, plist.dumps(lists[lang]))
 
     def add_voice(self, produce, sound, lang, text, voice, path):
         rel = self.place('episodes', 'Audio/%s.mp3' % sound)

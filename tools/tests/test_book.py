@@ -195,6 +195,14 @@ class BuiltBook(unittest.TestCase):
                                 for sub in entry['subText']:
                                     pos = sub['bubble']['position']
                                     self.assertTrue(0 <= pos['x'] < 615 and 0 <= pos['y'] < 384)
+        for lang in ('en', 'ar'):
+            quiz = load(self.path('episodes', 'assets', 'Episodes', 'Questions_%s.plist' % lang))
+            self.assertEqual(len(quiz), 2)
+            for q in quiz:
+                self.assertEqual(sorted(q), ['answer01', 'answer02', 'answer03', 'question'])
+                self.assertEqual(sum(q['answer%02d' % i]['isCorrect'] for i in (1, 2, 3)), 1)
+                self.assertTrue(os.path.exists(self.path('episodes', 'assets', 'Audio',
+                                                         q['question']['audioFileName'] + '.mp3')))
         lines = load(self.path('episodes', 'assets', 'Episodes', 'Episode01', 'episode01_en.plist'))
         self.assertEqual(len(lines['Text'][0][1][2]['subText']), 2, 'Hesk has two sub-texts in chapter 2')
 
