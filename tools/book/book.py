@@ -241,6 +241,7 @@ class Book:
         self.add_episodes(produce)
         self.add_screens(produce)
         self.add_questions(produce)
+        self.add_lists(produce)
         self.add_sounds(produce)
         self.save_cache()
         return self.add_overrides(produce)
@@ -467,6 +468,40 @@ class Book:
                 if self.sounds[sound].get('in', 'episodes') not in ('package', kind):
                     raise BookError(path, 'the screen plays "%s", which is not in the %s' % (sound, kind))
 
+    def add_lists(self, produce):
+        """Data lists written as they are described: content/lists/*.yaml, each with its
+        file name (with %s for the language code when it has one per language)."""
+        folder = os.path.join(self.content, 'lists')
+        if not os.path.isdir(folder):
+            return
+        for name in sorted(os.listdir(folder)):
+            if not name.endswith('.yaml'):
+                continue
+            path = os.path.join(folder, name)
+            c = Checker(path)
+            data = load_yaml(path)
+            c.only(data, {'file', 'in', 'languages', 'data'}, 'the list')
+            file = c.get(data, 'file', str, 'the list')
+            kind = c.get(data, 'in', str, 'the list')
+            if kind not in KINDS:
+                c.fail('"in" must be one of %s' % ', '.join(KINDS))
+            if 'languages' in data:
+                if '%s' not in file:
+                    c.fail('a list with languages needs %s in its file name for the language code')
+                per = c.get(data, 'languages', dict, 'the list')
+                shapes = {}
+                for lang in LANGS:
+                    value = c.get(per, lang, None, 'languages')
+                    _no_yaml_booleans(c, value, lang)
+                    shapes[lang] = _shape(value)
+                    self.data(produce, kind, file % lang, plist.dumps(value))
+                if shapes['en'] != shapes['ar']:
+                    c.fail('the English and the Arabic lists differ in their keys or lengths')
+            else:
+                value = c.get(data, 'data', None, 'the list')
+                _no_yaml_booleans(c, value, 'data')
+                self.data(produce, kind, file, plist.dumps(value))
+
     def add_questions(self, produce):
         if not self.questions_file:
             return
@@ -540,6 +575,26 @@ class Book:
                 tasks.append(Task('zip %s' % os.path.basename(rel), key, [rel], deliver.build_zip,
                                   (rel, [(m[0], m[1]) for m in members])))
         return tasks
+
+
+def _shape(value):
+    if isinstance(value, dict):
+        return {k: _shape(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [_shape(v) for v in value]
+    return type(value).__name__
+
+
+def _no_yaml_booleans(c, value, where):
+    """Keys must be texts: YAML reads a bare Yes, No, On or Off as true or false."""
+    if isinstance(value, dict):
+        for k, v in value.items():
+            if not isinstance(k, str):
+                c.fail('%s: the key %r is not a text; quote it' % (where, k))
+            _no_yaml_booleans(c, v, '%s.%s' % (where, k))
+    elif isinstance(value, list):
+        for v in value:
+            _no_yaml_booleans(c, v, where)
 
 
 def frame_art(hud, frame):

@@ -118,6 +118,11 @@ class BuiltBook(unittest.TestCase):
                           'hud_prevBtnN', 'hud_prevBtnS', 'hud_prevBtnD', 'hud_star', 'avatarNarration',
                           'hud_touchArrow', 'hud_sliderBg', 'hud_sliderBtnN', 'msgBubble_shareN'):
                 self.assertIn(frame, frames)
+            for rel in (('package', 'Menus', 'MessagesBubble_ar.plist'),
+                        ('shared', 'assets', 'Menus', 'MarketEpisodes_en.plist'),
+                        ('shared', 'assets', 'Menus', 'ParentalGateQuestions.plist'),
+                        ('shared', 'assets', 'Menus', 'Credits.plist')):
+                self.assertTrue(load(self.path(*rel)))
             for image in ('textBubbleLT', 'textBubbleMid', 'textBubbleArrow', 'questionBubbleArrow',
                           'rTextBubbleLT', 'rTextBubbleMT', 'rTextBubbleLeft', 'rTextBubbleMid'):
                 self.assertTrue(os.path.exists(self.path('package', set_name, 'Hud', 'TextBubble', image + '.png')))
@@ -321,6 +326,20 @@ class BadDescriptions(unittest.TestCase):
         self.assertNotIn('sheet hd/E07S12C01_sh01.plist', tasks)
         self.assertIn('sheet sd/E07S12C01_sh01.plist', tasks)
         self.assertEqual(book.out['episodes/assets/hd/E07S12C01_sh01.png'][1], 'hd')
+
+    def test_lists_keep_both_languages_alike(self):
+        content = os.path.join(self.tmp, 'content-lists')
+        shutil.copytree(CONTENT, content)
+        path = os.path.join(content, 'lists', 'MessagesBubble.yaml')
+        with open(path, encoding='utf-8') as f:
+            data = yaml.safe_load(f)
+        data['languages']['ar']['Touch'].pop()
+        with open(path, 'w', encoding='utf-8') as f:
+            yaml.safe_dump(data, f, allow_unicode=True)
+        with self.assertRaises(BookError) as caught:
+            Book(content, self.cache).tasks()
+        self.assertEqual(caught.exception.path, path)
+        self.assertIn('differ in their keys or lengths', caught.exception.reason)
 
     def test_the_command_reports_file_and_reason(self):
         content = os.path.join(self.tmp, 'content-cli')
