@@ -12,6 +12,7 @@ launch puts on the search paths (with "assets/<set>/" for images and sheets).
 
 import json
 import os
+import re
 import subprocess
 
 import yaml
@@ -323,6 +324,18 @@ class Book:
             if owner and owner != sheet:
                 raise BookError(path, 'the frame %s is in both %s and %s' % (frame, owner, sheet))
             self.frame_owner[frame] = sheet
+        # The largest set draws four pixels a point; keep every sheet within 4096 pixels
+        # a side, which every GL ES 2 device of the book's kind can load.
+        area = 0.0
+        for frame, svg in frames:
+            match = re.search(r'viewBox="\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)', svg)
+            w, h = (float(match.group(1)), float(match.group(2))) if match else (0.0, 0.0)
+            if max(w, h) * 4 > 4096:
+                raise BookError(path, 'the frame %s is %gx%g points, too large for a sheet at 4 pixels '
+                                'a point; draw it smaller and give it a scale' % (frame, w, h))
+            area += w * h * 16
+        if area > 4096 * 4096 * 0.8:
+            raise BookError(path, 'the sheet %s holds more than fits in 4096x4096 pixels; split it' % sheet)
         base = sheet[:-len('.plist')]
         for set_name, scale in SETS:
             plist_rel = self.place(kind, sheet, set_name)
