@@ -10,7 +10,7 @@ import math
 
 from . import anim, expect, plist
 from .errors import Checker
-from .kit import compose, flipped
+from .kit import compose, flipped, with_lines
 
 LANGS = ('en', 'ar')
 SCREEN_W, SCREEN_H = anim.SCREEN
@@ -93,13 +93,17 @@ class SceneReader:
                 c.fail('sheet lists "%s", which is no node of the scene' % n)
         for frame, spec in c.get(d, 'frames', dict, 'the scene', {}).items():
             where = 'frame "%s"' % frame
-            c.only(spec, {'art', 'look', 'sheet'}, where)
+            c.only(spec, {'art', 'look', 'sheet', 'lines'}, where)
             sheet = c.get(spec, 'sheet', str, where)
             if sheet not in self.out.sheets:
                 c.fail('%s: "%s" is none of the scene\'s sheets' % (where, sheet))
             piece = self.kit.need(c.get(spec, 'art', str, where), self.path)
-            self.out.sheets[sheet].append((frame, self.kit.svg(piece.name, c.get(spec, 'look', dict, where, {}),
-                                                               self.path)))
+            svg = self.kit.svg(piece.name, c.get(spec, 'look', dict, where, {}), self.path)
+            if 'lines' in spec:
+                # A panel with a line of the tale, in Arabic above and English below.
+                line = self.lines(spec['lines'], where)[0]
+                svg = with_lines(svg, piece.size, [line['ar'], line['en']])
+            self.out.sheets[sheet].append((frame, svg))
         if 'level' in d:
             self.read_level(c.get(d, 'level', dict, 'the scene'))
         for sound in c.get(d, 'sounds', list, 'the scene', []):
