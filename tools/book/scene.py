@@ -420,8 +420,9 @@ class SceneReader:
         if sp.ratio is not None:
             cx += sp.ratio[0] * para[0] - (sp.ratio[0] - 1) * 0
             cy += sp.ratio[1] * para[1] - (sp.ratio[1] - 1) * drop
-        hw = sp.size[0] * abs(sp.scale[0]) / 2
-        hh = sp.size[1] * abs(sp.scale[1]) / 2
+        # A stretched sprite blurs into transparency over its outer texel: count it bare.
+        hw = sp.size[0] * abs(sp.scale[0]) / 2 - abs(sp.scale[0])
+        hh = sp.size[1] * abs(sp.scale[1]) / 2 - abs(sp.scale[1])
         return cx - hw <= x <= cx + hw and cy - hh <= y <= cy + hh
 
     # -- chapters ------------------------------------------------------------------
