@@ -18,7 +18,7 @@ import subprocess
 import yaml
 from PIL import ImageFont
 
-from . import anim, audio, deliver, engine, plist, render
+from . import anim, audio, deliver, plist, render
 from .engine import Task, data_task, digest
 from .errors import BookError, Checker
 from .kit import Kit

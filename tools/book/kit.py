@@ -26,7 +26,7 @@ class Piece:
 
 
 class Part:
-    def __init__(self, name, piece, at, alt, rotate_origin=None):
+    def __init__(self, name, piece, at, alt):
         self.name = name
         self.piece = piece
         self.at = at

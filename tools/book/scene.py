@@ -6,8 +6,6 @@ parallax node and the camera states that the scene's code moves between), its ch
 with their lines in both languages, and the figures over which its touch arrows stand.
 """
 
-import math
-
 from . import anim, expect, plist
 from .errors import Checker
 from .kit import compose, flipped, with_lines
@@ -329,7 +327,7 @@ class SceneReader:
             c.fail('the level sheet "%s" is also a node sheet' % sheet)
         self.out.sheets[sheet] = []
         names = set()
-        sprites, cover = [], []
+        cover = []
         main = [self.level_sprite(s, sheet, names, False, cover) for s in c.get(level, 'sprites', list, 'level', [])]
         para = [self.level_sprite(s, sheet, names, True, cover) for s in c.get(level, 'parallax', list, 'level', [])]
         children = list(main)
@@ -418,7 +416,9 @@ class SceneReader:
     def covers(sp, para, drop, x, y):
         cx, cy = sp.at
         if sp.ratio is not None:
-            cx += sp.ratio[0] * para[0] - (sp.ratio[0] - 1) * 0
+            # The code lowers a parallax sprite by (ratio - 1) x drop at set-up, then the
+            # sprite follows the parallax node's moves times its ratio.
+            cx += sp.ratio[0] * para[0]
             cy += sp.ratio[1] * para[1] - (sp.ratio[1] - 1) * drop
         # A stretched sprite blurs into transparency over its outer texel: count it bare.
         hw = sp.size[0] * abs(sp.scale[0]) / 2 - abs(sp.scale[0])

@@ -21,7 +21,6 @@ sys.path.insert(0, TOOLS)
 
 from book import plist  # noqa: E402
 from book.book import Book  # noqa: E402
-from book.engine import Builder  # noqa: E402
 from book.errors import BookError  # noqa: E402
 import build_book  # noqa: E402
 
