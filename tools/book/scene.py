@@ -526,6 +526,10 @@ class SceneReader:
 
     def bubble(self, node, text, lang):
         width, height = self.book.measure(text, lang, BUBBLE_WRAP)
+        if width < 24:
+            # The bubble's centre piece is scaled to (label width - 20): a shorter line
+            # would turn it inside out.
+            self.c.fail('the %s line "%s" is too short for a bubble; say a little more' % (lang, text))
         bw = width - 20 + 2 * BUBBLE_SIDE
         bh = height - 20 + 2 * BUBBLE_SIDE
         hx, top = self.head(node)
