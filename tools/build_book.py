@@ -40,7 +40,7 @@ def main(argv=None):
     parser.add_argument('--check', action='store_true', help='only read and check the descriptions')
     args = parser.parse_args(argv)
     try:
-        book = Book(os.path.abspath(args.content))
+        book = Book(os.path.abspath(args.content), os.path.join(os.path.abspath(args.out), '.durations.json'))
         produce = book.tasks()
         deliveries = book.deliveries()
     except BookError as error:

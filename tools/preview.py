@@ -63,7 +63,7 @@ def blit(canvas, frames, name, x, y, sx=1.0, sy=1.0, rot=0.0, opacity=255, flip=
 
 
 def key_at(keys, frame):
-    shown = None
+    shown = prev_shown = None
     prev = None
     for k in keys:
         if len(k) > 7:

@@ -5,6 +5,7 @@ sound, so the same description always gives the same file.
 """
 
 import array
+import io
 import math
 import os
 import random
@@ -40,11 +41,25 @@ def _to_mp3(wav, out_path, bitrate):
     os.replace(tmp, out_path)
 
 
+def _espeak_args(text, voice):
+    return ['espeak-ng', '-v', voice['variant'], '-p', str(voice['pitch']), '-s', str(voice['speed']),
+            '-g', str(voice.get('gap', 4))]
+
+
+def voice_seconds(text, voice):
+    """The length of a spoken line: espeak-ng writes a WAV of it to standard output."""
+    result = subprocess.run(_espeak_args(text, voice) + ['--stdout', text], capture_output=True, check=True)
+    # Written to a pipe, the header cannot give the length: count the samples instead.
+    with wave.open(io.BytesIO(result.stdout)) as w:
+        rate, width = w.getframerate(), w.getsampwidth() * w.getnchannels()
+        data = w.readframes(len(result.stdout))
+    return round(len(data) / float(width * rate), 3)
+
+
 def build_voice(out_dir, rel, text, voice):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, 'voice.wav')
-        args = ['espeak-ng', '-v', voice['variant'], '-p', str(voice['pitch']), '-s', str(voice['speed']),
-                '-g', str(voice.get('gap', 4)), '-w', wav, text]
+        args = _espeak_args(text, voice) + ['-w', wav, text]
         subprocess.run(args, check=True, capture_output=True)
         _to_mp3(wav, os.path.join(out_dir, rel), 48)
 

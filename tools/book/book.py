@@ -10,19 +10,32 @@ Both archives unpack into the writable path; their entries start with "assets/",
 launch puts on the search paths (with "assets/<set>/" for images and sheets).
 """
 
+import json
 import os
+import re
 import subprocess
 
 import yaml
 from PIL import ImageFont
 
-from . import anim, audio, deliver, engine, plist, render
+from . import anim, audio, deliver, plist, render
 from .engine import Task, data_task, digest
 from .errors import BookError, Checker
 from .kit import Kit
 from .scene import LANGS, SceneReader
 
-VERSION = 'book-tool-1'
+def _code_version():
+    """A hash of the code that the tasks run, so that a change to how sheets, sounds or
+    archives are made rebuilds them."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    parts = []
+    for name in ('render.py', 'audio.py', 'deliver.py', 'plist.py'):
+        with open(os.path.join(here, name), 'rb') as f:
+            parts.append(f.read())
+    return digest('book-tool', parts)
+
+
+VERSION = _code_version()
 SETS = (('ipadhd', 4), ('hd', 2), ('sd', 1))
 KINDS = ('package', 'shared', 'episodes')
 
@@ -64,13 +77,23 @@ def debian_file(package, name, path):
 
 
 class Book:
-    def __init__(self, content):
+    def __init__(self, content, cache=None):
         self.content = content
+        self.cache_path = cache
+        self.durations = {}
+        if cache:
+            try:
+                with open(cache, encoding='utf-8') as f:
+                    self.durations = json.load(f)
+            except (OSError, ValueError):
+                self.durations = {}
         self.kit = Kit(os.path.join(content, 'kit'))
         self.path = os.path.join(content, 'book.yaml')
         data = load_yaml(self.path)
         c = Checker(self.path)
-        c.only(data, {'fonts', 'voices', 'deliveries', 'episodes', 'screens', 'bubble_font'}, 'the book')
+        c.only(data, {'fonts', 'voices', 'deliveries', 'episodes', 'screens', 'questions', 'bubble_font'},
+               'the book')
+        self.questions_file = c.get(data, 'questions', str, 'the book', None)
         self.screens = c.get(data, 'screens', dict, 'the book', {})
         for name, kind in self.screens.items():
             if kind not in KINDS:
@@ -98,6 +121,21 @@ class Book:
         self._fonts = {}
 
     # -- voices and text metrics -----------------------------------------------------
+
+    def spoken_seconds(self, text, voice):
+        """How long espeak-ng takes to say a line, measured once and kept in the cache."""
+        key = digest('spoken', text, voice)
+        if key not in self.durations:
+            self.durations[key] = audio.voice_seconds(text, voice)
+        return self.durations[key]
+
+    def save_cache(self):
+        if self.cache_path:
+            os.makedirs(os.path.dirname(self.cache_path), exist_ok=True)
+            tmp = self.cache_path + '.tmp'
+            with open(tmp, 'w', encoding='utf-8') as f:
+                json.dump(self.durations, f, indent=0, sort_keys=True)
+            os.replace(tmp, self.cache_path)
 
     def narrator(self, lang):
         return self.voices['narrator'][lang]
@@ -203,7 +241,10 @@ class Book:
         self.add_hud(produce)
         self.add_episodes(produce)
         self.add_screens(produce)
+        self.add_questions(produce)
+        self.add_lists(produce)
         self.add_sounds(produce)
+        self.save_cache()
         return self.add_overrides(produce)
 
     def add_overrides(self, produce):
@@ -283,6 +324,18 @@ class Book:
             if owner and owner != sheet:
                 raise BookError(path, 'the frame %s is in both %s and %s' % (frame, owner, sheet))
             self.frame_owner[frame] = sheet
+        # The largest set draws four pixels a point; keep every sheet within 4096 pixels
+        # a side, which every GL ES 2 device of the book's kind can load.
+        area = 0.0
+        for frame, svg in frames:
+            match = re.search(r'viewBox="\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)', svg)
+            w, h = (float(match.group(1)), float(match.group(2))) if match else (0.0, 0.0)
+            if max(w, h) * 4 > 4096:
+                raise BookError(path, 'the frame %s is %gx%g points, too large for a sheet at 4 pixels '
+                                'a point; draw it smaller and give it a scale' % (frame, w, h))
+            area += w * h * 16
+        if area > 4096 * 4096 * 0.8:
+            raise BookError(path, 'the sheet %s holds more than fits in 4096x4096 pixels; split it' % sheet)
         base = sheet[:-len('.plist')]
         for set_name, scale in SETS:
             plist_rel = self.place(kind, sheet, set_name)
@@ -428,6 +481,85 @@ class Book:
                 if self.sounds[sound].get('in', 'episodes') not in ('package', kind):
                     raise BookError(path, 'the screen plays "%s", which is not in the %s' % (sound, kind))
 
+    def add_lists(self, produce):
+        """Data lists written as they are described: content/lists/*.yaml, each with its
+        file name (with %s for the language code when it has one per language)."""
+        folder = os.path.join(self.content, 'lists')
+        if not os.path.isdir(folder):
+            return
+        for name in sorted(os.listdir(folder)):
+            if not name.endswith('.yaml'):
+                continue
+            path = os.path.join(folder, name)
+            c = Checker(path)
+            data = load_yaml(path)
+            c.only(data, {'file', 'in', 'languages', 'data'}, 'the list')
+            file = c.get(data, 'file', str, 'the list')
+            kind = c.get(data, 'in', str, 'the list')
+            if kind not in KINDS:
+                c.fail('"in" must be one of %s' % ', '.join(KINDS))
+            if 'languages' in data:
+                if '%s' not in file:
+                    c.fail('a list with languages needs %s in its file name for the language code')
+                per = c.get(data, 'languages', dict, 'the list')
+                shapes = {}
+                for lang in LANGS:
+                    value = c.get(per, lang, None, 'languages')
+                    _no_yaml_booleans(c, value, lang)
+                    shapes[lang] = _shape(value)
+                    self.data(produce, kind, file % lang, plist.dumps(value))
+                if shapes['en'] != shapes['ar']:
+                    c.fail('the English and the Arabic lists differ in their keys or lengths')
+            else:
+                value = c.get(data, 'data', None, 'the list')
+                _no_yaml_booleans(c, value, 'data')
+                self.data(produce, kind, file, plist.dumps(value))
+
+    def add_questions(self, produce):
+        if not self.questions_file:
+            return
+        path = os.path.join(self.content, self.questions_file)
+        c = Checker(path)
+        data = load_yaml(path)
+        c.only(data, {'questions'}, 'the quiz')
+        lists = {lang: [] for lang in LANGS}
+        for qi, q in enumerate(c.get(data, 'questions', list, 'the quiz')):
+            where = 'question %d' % qi
+            c.only(q, {'question', 'answers'}, where)
+            answers = c.get(q, 'answers', list, where)
+            if len(answers) != 3:
+                c.fail('%s needs three answers, not %d' % (where, len(answers)))
+            if sum(1 for a in answers if isinstance(a, dict) and a.get('right')) != 1:
+                c.fail('%s needs exactly one right answer' % where)
+            entries = {lang: {} for lang in LANGS}
+            for ai, item in enumerate([q.get('question')] + answers):
+                w = '%s %s' % (where, 'question' if ai == 0 else 'answer %d' % ai)
+                c.only(item, {'en', 'ar', 'at', 'arrow', 'flip', 'right'}, w)
+                at = c.point(item, 'at', w)
+                if not (0 <= at[0] < 615 and 0 <= at[1] < 384):
+                    c.fail('%s stands off the screen at (%g, %g)' % (w, at[0], at[1]))
+                arrow = c.get(item, 'arrow', int, w, 2)
+                if not 0 <= arrow <= 6:
+                    c.fail('%s: the arrow direction is 0 to 6' % w)
+                for lang in LANGS:
+                    text = c.get(item, lang, str, w).strip()
+                    missing = self.missing_letters(text, lang)
+                    if missing:
+                        c.fail('%s: the %s bubble font cannot draw %s' % (w, lang, ' '.join(missing)))
+                    entry = {'text': text, 'position': {'x': int(at[0]), 'y': int(at[1])},
+                             'arrowDirection': arrow, 'isArrowFlip': c.get(item, 'flip', bool, w, False)}
+                    if ai == 0:
+                        sound = 'Question%02d_%s' % (qi, lang)
+                        entry['audioFileName'] = sound
+                        self.add_voice(produce, sound, lang, text, self.narrator(lang), path)
+                    else:
+                        entry['isCorrect'] = c.get(item, 'right', bool, w, False)
+                    entries[lang]['question' if ai == 0 else 'answer%02d' % ai] = entry
+            for lang in LANGS:
+                lists[lang].append(entries[lang])
+        for lang in LANGS:
+            self.data(produce, 'episodes', 'Episodes/Questions_%s.plist' % lang, plist.dumps(lists[lang]))
+
     def add_voice(self, produce, sound, lang, text, voice, path):
         rel = self.place('episodes', 'Audio/%s.mp3' % sound)
         key = digest(VERSION, 'voice', text, voice)
@@ -456,6 +588,26 @@ class Book:
                 tasks.append(Task('zip %s' % os.path.basename(rel), key, [rel], deliver.build_zip,
                                   (rel, [(m[0], m[1]) for m in members])))
         return tasks
+
+
+def _shape(value):
+    if isinstance(value, dict):
+        return {k: _shape(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [_shape(v) for v in value]
+    return type(value).__name__
+
+
+def _no_yaml_booleans(c, value, where):
+    """Keys must be texts: YAML reads a bare Yes, No, On or Off as true or false."""
+    if isinstance(value, dict):
+        for k, v in value.items():
+            if not isinstance(k, str):
+                c.fail('%s: the key %r is not a text; quote it' % (where, k))
+            _no_yaml_booleans(c, v, '%s.%s' % (where, k))
+    elif isinstance(value, list):
+        for v in value:
+            _no_yaml_booleans(c, v, where)
 
 
 def frame_art(hud, frame):

@@ -26,7 +26,7 @@ class Piece:
 
 
 class Part:
-    def __init__(self, name, piece, at, alt, rotate_origin=None):
+    def __init__(self, name, piece, at, alt):
         self.name = name
         self.piece = piece
         self.at = at
@@ -151,3 +151,22 @@ def flipped(svg, size):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" viewBox="0 0 %g %g">'
             '<g transform="translate(%g 0) scale(-1 1)">%s</g></svg>'
             % (w, h, w, h, w, _sized(inner, w, h)))
+
+
+def with_lines(svg, size, lines, colour='#6b3124'):
+    """The piece with lines of text centred on it, one under the other: Arabic lines in
+    KacstPen, others in Linux Biolinum. Used for ornamental panels that carry a line of
+    the tale in both languages."""
+    from xml.sax.saxutils import escape
+    w, h = size
+    step = h * 0.62 / max(1, len(lines))
+    top = h / 2 - step * (len(lines) - 1) / 2
+    out = []
+    for i, text in enumerate(lines):
+        arabic = any('\u0600' <= ch <= '\u06ff' for ch in text)
+        family = 'KacstPen' if arabic else 'Linux Biolinum O, Linux Biolinum, serif'
+        px = min(step * 0.62, w * 1.6 / max(8, len(text)))
+        out.append('<text x="%g" y="%g" text-anchor="middle" dominant-baseline="middle" font-family="%s" '
+                   'font-size="%.1f" fill="%s">%s</text>' % (w / 2, top + i * step, family, px, colour,
+                                                             escape(text)))
+    return svg.replace('</svg>', '\n'.join(out) + '\n</svg>')

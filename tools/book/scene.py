@@ -6,11 +6,9 @@ parallax node and the camera states that the scene's code moves between), its ch
 with their lines in both languages, and the figures over which its touch arrows stand.
 """
 
-import math
-
 from . import anim, expect, plist
 from .errors import Checker
-from .kit import compose, flipped
+from .kit import compose, flipped, with_lines
 
 LANGS = ('en', 'ar')
 SCREEN_W, SCREEN_H = anim.SCREEN
@@ -93,13 +91,17 @@ class SceneReader:
                 c.fail('sheet lists "%s", which is no node of the scene' % n)
         for frame, spec in c.get(d, 'frames', dict, 'the scene', {}).items():
             where = 'frame "%s"' % frame
-            c.only(spec, {'art', 'look', 'sheet'}, where)
+            c.only(spec, {'art', 'look', 'sheet', 'lines'}, where)
             sheet = c.get(spec, 'sheet', str, where)
             if sheet not in self.out.sheets:
                 c.fail('%s: "%s" is none of the scene\'s sheets' % (where, sheet))
             piece = self.kit.need(c.get(spec, 'art', str, where), self.path)
-            self.out.sheets[sheet].append((frame, self.kit.svg(piece.name, c.get(spec, 'look', dict, where, {}),
-                                                               self.path)))
+            svg = self.kit.svg(piece.name, c.get(spec, 'look', dict, where, {}), self.path)
+            if 'lines' in spec:
+                # A panel with a line of the tale, in Arabic above and English below.
+                line = self.lines(spec['lines'], where)[0]
+                svg = with_lines(svg, piece.size, [line['ar'], line['en']])
+            self.out.sheets[sheet].append((frame, svg))
         if 'level' in d:
             self.read_level(c.get(d, 'level', dict, 'the scene'))
         for sound in c.get(d, 'sounds', list, 'the scene', []):
@@ -204,19 +206,21 @@ class SceneReader:
         sections = c.get(node, 'sections', dict, where)
         if not sections:
             c.fail('%s needs at least one section' % where)
-        out_sections = []
-        for sname, spec in sections.items():
-            out_sections.append(self.read_section(where, sname, spec, placed, shift))
-        data = anim.sam(anim.SCREEN, out_sections)
         voiced = c.get(node, 'voiced', bool, where, False)
         folder = self.folder
         if not folder:
             c.fail('the scene needs a "folder" for its animation files')
-        if voiced:
-            for lang in LANGS:
+        # A voiced figure has one file per language, so that its talking lasts as long as
+        # its line does in that language.
+        for lang in (LANGS if voiced else (None,)):
+            out_sections = []
+            for sname, spec in sections.items():
+                out_sections.append(self.read_section(where, sname, spec, placed, shift, lang, node))
+            data = anim.sam(anim.SCREEN, out_sections)
+            if voiced:
                 self.out.files['%s/%s/%s.sam' % (folder, lang, file)] = data
-        else:
-            self.out.files['%s/%s.sam' % (folder, file)] = data
+            else:
+                self.out.files['%s/%s.sam' % (folder, file)] = data
         self.nodes[name] = {
             'at': at, 'height': height, 'look': look, 'figure': node.get('figure'),
             'voice': c.get(node, 'voice', dict, where, {}),
@@ -231,7 +235,22 @@ class SceneReader:
         svg = self.kit.svg(piece, look, self.path)
         return flipped(svg, self.kit.pieces[piece].size) if flip else svg
 
-    def read_section(self, where, sname, spec, placed, shift):
+    def line_frames(self, swhere, index, lang, node):
+        """How long the lines of a chapter take to say, in frames: the length of the
+        spoken lines, and the 0.6 s that the bubble flow takes between two sub-texts."""
+        chapters = self.data.get('chapters') or []
+        if not 0 <= index < len(chapters) or 'say' not in (chapters[index] or {}):
+            self.c.fail('%s: chapter %d has no line to last for' % (swhere, index))
+        lines = self.lines(chapters[index]['say'], 'chapter %d' % index)
+        kind = self.kit.figures[node['figure']].kind if node.get('figure') in self.kit.figures else 'narrator'
+        voice = dict(self.book.voices.get(kind, self.book.voices['narrator'])[lang or 'en'])
+        voice.update({k: v for k, v in node.get('voice', {}).items() if k == 'speed'})
+        voice = self.voice(dict(node, voice=node.get('voice', {})), lang or 'en') if node.get('figure') else voice
+        seconds = sum(self.book.spoken_seconds(line[lang or 'en'], voice) for line in lines)
+        seconds += 0.6 * (len(lines) - 1)
+        return max(12, int(round(seconds * anim.FPS)))
+
+    def read_section(self, where, sname, spec, placed, shift, lang=None, node=None):
         c = self.c
         swhere = '%s section "%s"' % (where, sname)
         if isinstance(spec, str):
@@ -242,11 +261,15 @@ class SceneReader:
         if motion not in anim.MOTIONS:
             c.fail('%s: unknown motion "%s" (known: %s)' % (swhere, motion, ', '.join(sorted(anim.MOTIONS))))
         frames = c.get(spec, 'frames', int, swhere, anim.MOTIONS[motion][1])
+        if 'chapter' in spec:
+            if 'frames' in spec:
+                c.fail('%s: give either "frames" or the "chapter" whose line it lasts for' % swhere)
+            frames = self.line_frames(swhere, c.get(spec, 'chapter', int, swhere), lang, node or {})
         if frames < 1:
             c.fail('%s: a section needs at least one frame, so that it ends' % swhere)
         params = {}
         for key, value in spec.items():
-            if key in ('motion', 'frames'):
+            if key in ('motion', 'frames', 'chapter'):
                 continue
             if key in ('from', 'to'):
                 params[key] = c.point(spec, key, swhere)
@@ -304,7 +327,7 @@ class SceneReader:
             c.fail('the level sheet "%s" is also a node sheet' % sheet)
         self.out.sheets[sheet] = []
         names = set()
-        sprites, cover = [], []
+        cover = []
         main = [self.level_sprite(s, sheet, names, False, cover) for s in c.get(level, 'sprites', list, 'level', [])]
         para = [self.level_sprite(s, sheet, names, True, cover) for s in c.get(level, 'parallax', list, 'level', [])]
         children = list(main)
@@ -393,10 +416,13 @@ class SceneReader:
     def covers(sp, para, drop, x, y):
         cx, cy = sp.at
         if sp.ratio is not None:
-            cx += sp.ratio[0] * para[0] - (sp.ratio[0] - 1) * 0
+            # The code lowers a parallax sprite by (ratio - 1) x drop at set-up, then the
+            # sprite follows the parallax node's moves times its ratio.
+            cx += sp.ratio[0] * para[0]
             cy += sp.ratio[1] * para[1] - (sp.ratio[1] - 1) * drop
-        hw = sp.size[0] * abs(sp.scale[0]) / 2
-        hh = sp.size[1] * abs(sp.scale[1]) / 2
+        # A stretched sprite blurs into transparency over its outer texel: count it bare.
+        hw = sp.size[0] * abs(sp.scale[0]) / 2 - abs(sp.scale[0])
+        hh = sp.size[1] * abs(sp.scale[1]) / 2 - abs(sp.scale[1])
         return cx - hw <= x <= cx + hw and cy - hh <= y <= cy + hh
 
     # -- chapters ------------------------------------------------------------------
@@ -500,6 +526,10 @@ class SceneReader:
 
     def bubble(self, node, text, lang):
         width, height = self.book.measure(text, lang, BUBBLE_WRAP)
+        if width < 24:
+            # The bubble's centre piece is scaled to (label width - 20): a shorter line
+            # would turn it inside out.
+            self.c.fail('the %s line "%s" is too short for a bubble; say a little more' % (lang, text))
         bw = width - 20 + 2 * BUBBLE_SIDE
         bh = height - 20 + 2 * BUBBLE_SIDE
         hx, top = self.head(node)

@@ -21,7 +21,6 @@ sys.path.insert(0, TOOLS)
 
 from book import plist  # noqa: E402
 from book.book import Book  # noqa: E402
-from book.engine import Builder  # noqa: E402
 from book.errors import BookError  # noqa: E402
 import build_book  # noqa: E402
 
@@ -118,6 +117,11 @@ class BuiltBook(unittest.TestCase):
                           'hud_prevBtnN', 'hud_prevBtnS', 'hud_prevBtnD', 'hud_star', 'avatarNarration',
                           'hud_touchArrow', 'hud_sliderBg', 'hud_sliderBtnN', 'msgBubble_shareN'):
                 self.assertIn(frame, frames)
+            for rel in (('package', 'Menus', 'MessagesBubble_ar.plist'),
+                        ('shared', 'assets', 'Menus', 'MarketEpisodes_en.plist'),
+                        ('shared', 'assets', 'Menus', 'ParentalGateQuestions.plist'),
+                        ('shared', 'assets', 'Menus', 'Credits.plist')):
+                self.assertTrue(load(self.path(*rel)))
             for image in ('textBubbleLT', 'textBubbleMid', 'textBubbleArrow', 'questionBubbleArrow',
                           'rTextBubbleLT', 'rTextBubbleMT', 'rTextBubbleLeft', 'rTextBubbleMid'):
                 self.assertTrue(os.path.exists(self.path('package', set_name, 'Hud', 'TextBubble', image + '.png')))
@@ -195,6 +199,14 @@ class BuiltBook(unittest.TestCase):
                                 for sub in entry['subText']:
                                     pos = sub['bubble']['position']
                                     self.assertTrue(0 <= pos['x'] < 615 and 0 <= pos['y'] < 384)
+        for lang in ('en', 'ar'):
+            quiz = load(self.path('episodes', 'assets', 'Episodes', 'Questions_%s.plist' % lang))
+            self.assertEqual(len(quiz), 2)
+            for q in quiz:
+                self.assertEqual(sorted(q), ['answer01', 'answer02', 'answer03', 'question'])
+                self.assertEqual(sum(q['answer%02d' % i]['isCorrect'] for i in (1, 2, 3)), 1)
+                self.assertTrue(os.path.exists(self.path('episodes', 'assets', 'Audio',
+                                                         q['question']['audioFileName'] + '.mp3')))
         lines = load(self.path('episodes', 'assets', 'Episodes', 'Episode01', 'episode01_en.plist'))
         self.assertEqual(len(lines['Text'][0][1][2]['subText']), 2, 'Hesk has two sub-texts in chapter 2')
 
@@ -227,6 +239,7 @@ class BadDescriptions(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix='book-bad-')
+        cls.cache = os.path.join(tempfile.mkdtemp(prefix='book-cache-'), 'durations.json')
 
     @classmethod
     def tearDownClass(cls):
@@ -242,13 +255,13 @@ class BadDescriptions(unittest.TestCase):
         with open(path, 'w', encoding='utf-8') as f:
             yaml.safe_dump(data, f, allow_unicode=True)
         with self.assertRaises(BookError) as caught:
-            Book(content).tasks()
+            Book(content, self.cache).tasks()
         self.assertEqual(caught.exception.path, path)
         return caught.exception.reason
 
     def test_reasons(self):
         def drop_chapter(d):
-            d['chapters'].pop()
+            d['chapters'].append({})
 
         def unknown_speaker(d):
             d['chapters'][1]['speaker'] = 'nobody'
@@ -278,7 +291,7 @@ class BadDescriptions(unittest.TestCase):
             d['nodes']['jar']['sections']['Idle1'] = {'motion': 'wobble', 'frames': 0}
 
         cases = [
-            ('E07S12C01', drop_chapter, 'runs 5 chapters'),
+            ('E07S12C01', drop_chapter, 'runs 5 chapters, the description has 6'),
             ('E07S12C01', unknown_speaker, 'speaker "nobody"'),
             ('E07S12C01', entrance_on_stage, 'must start off stage'),
             ('E01S01C01', bare_sky, 'leaves the screen point'),
@@ -302,16 +315,30 @@ class BadDescriptions(unittest.TestCase):
         with open(image, 'wb') as f:
             f.write(b'not the whole sheet')
         with self.assertRaises(BookError) as caught:
-            Book(content).tasks()
+            Book(content, self.cache).tasks()
         self.assertEqual(caught.exception.path, image)
         self.assertIn('E07S12C01_sh01.plist too', caught.exception.reason)
         with open(os.path.join(folder, 'E07S12C01_sh01.plist'), 'wb') as f:
             f.write(b'a real list')
-        book = Book(content)
+        book = Book(content, self.cache)
         tasks = {t.name: t for t in book.tasks()}
         self.assertNotIn('sheet hd/E07S12C01_sh01.plist', tasks)
         self.assertIn('sheet sd/E07S12C01_sh01.plist', tasks)
         self.assertEqual(book.out['episodes/assets/hd/E07S12C01_sh01.png'][1], 'hd')
+
+    def test_lists_keep_both_languages_alike(self):
+        content = os.path.join(self.tmp, 'content-lists')
+        shutil.copytree(CONTENT, content)
+        path = os.path.join(content, 'lists', 'MessagesBubble.yaml')
+        with open(path, encoding='utf-8') as f:
+            data = yaml.safe_load(f)
+        data['languages']['ar']['Touch'].pop()
+        with open(path, 'w', encoding='utf-8') as f:
+            yaml.safe_dump(data, f, allow_unicode=True)
+        with self.assertRaises(BookError) as caught:
+            Book(content, self.cache).tasks()
+        self.assertEqual(caught.exception.path, path)
+        self.assertIn('differ in their keys or lengths', caught.exception.reason)
 
     def test_the_command_reports_file_and_reason(self):
         content = os.path.join(self.tmp, 'content-cli')
