@@ -63,6 +63,14 @@ public final class Host {
     }
 
     /** A value of the operator's configuration (addresses of mail, pages, pictures). */
+    /** The window's height in pixels, which decides the asset set as the library's launch does. */
+    static int windowHeight = 768;
+
+    /** The asset set of the window: above 768 pixels "ipadhd", above 384 "hd", else "sd". */
+    public static String assetSetFolder() {
+        return windowHeight > 768 ? "ipadhd" : windowHeight > 384 ? "hd" : "sd";
+    }
+
     public static String operator(String key) {
         return operator.getProperty(key, "");
     }

@@ -52,6 +52,7 @@ final class Stage {
     Stage(Options options, Script script) {
         this.width = options.width;
         this.height = options.height;
+        Host.windowHeight = options.height;
         this.headless = options.headless;
         this.script = script;
     }

@@ -40,8 +40,11 @@ public final class AssetsManager {
         if (current != null && current.running()) {
             return;
         }
+        // The pack of the window's asset set: "{set}" in its name stands for the set's folder.
         String pack = Host.operator("assets.pack");
-        URI source = Host.packAddress(pack.isEmpty() ? "SharedAssets.zip" : pack);
+        pack = (pack.isEmpty() ? "MoktSharedAssets_{set}.zip" : pack)
+                .replace("{set}", Host.assetSetFolder());
+        URI source = Host.packAddress(pack);
         Path archive = Host.dataRoot().resolve(Path.of(source.getPath()).getFileName().toString());
         current = new Transfer(source, archive, new Transfer.Listener() {
             @Override

@@ -218,7 +218,7 @@ public final class DownloadTests {
                 lines.add(line);
                 return false;
             });
-            Path assets = Files.createTempDirectory("mokt-assets").resolve("SharedAssets.zip");
+            Path assets = Files.createTempDirectory("mokt-assets").resolve("MoktSharedAssets_hd.zip");
             try (ZipOutputStream zip = new ZipOutputStream(Files.newOutputStream(assets))) {
                 for (String name : List.of("assets/hd/Menus/MenusWords.plist", "../../evil")) {
                     zip.putNextEntry(new ZipEntry(name));
@@ -233,7 +233,7 @@ public final class DownloadTests {
             waitFor(lines, "delegateDownloadAssetsSuccess");
             check.that(lines.contains("delegateShowSplash false"), "the splash turned off");
             check.that(Files.exists(data.resolve("assets/hd/Menus/MenusWords.plist")), "unpacked");
-            check.that(!Files.exists(data.resolve("SharedAssets.zip")), "archive removed");
+            check.that(!Files.exists(data.resolve("MoktSharedAssets_hd.zip")), "archive removed");
             check.that(lines.contains("error unpack refused ../../evil"), "escape refused");
             lines.clear();
             zq.orvanta.TheMokt.assets.AssetsManager.tellSplash();
