@@ -43,7 +43,7 @@ public final class AssetsManager {
         // The pack of the window's asset set: "{set}" in its name stands for the set's folder.
         String pack = Host.operator("assets.pack");
         pack = (pack.isEmpty() ? "MoktSharedAssets_{set}.zip" : pack)
-                .replace("{set}", Host.assetSetFolder());
+                       .replace("{set}", Host.assetSetFolder());
         URI source = Host.packAddress(pack);
         Path archive = Host.dataRoot().resolve(Path.of(source.getPath()).getFileName().toString());
         current = new Transfer(source, archive, new Transfer.Listener() {

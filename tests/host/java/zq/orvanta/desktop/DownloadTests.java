@@ -218,7 +218,8 @@ public final class DownloadTests {
                 lines.add(line);
                 return false;
             });
-            Path assets = Files.createTempDirectory("mokt-assets").resolve("MoktSharedAssets_hd.zip");
+            Path assets =
+                    Files.createTempDirectory("mokt-assets").resolve("MoktSharedAssets_hd.zip");
             try (ZipOutputStream zip = new ZipOutputStream(Files.newOutputStream(assets))) {
                 for (String name : List.of("assets/hd/Menus/MenusWords.plist", "../../evil")) {
                     zip.putNextEntry(new ZipEntry(name));
