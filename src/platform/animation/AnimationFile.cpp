@@ -29,22 +29,8 @@ bool readNumber(const Value& value, float limit, float* out) {
     return true;
 }
 
-// A whole number; a real that is whole counts, as writers of lists may not tell them apart.
 bool readInteger(const Value& value, int low, int high, int* out) {
-    double number;
-    if (value.type() == Value::Type::Integer) {
-        number = double(value.asInt());
-    } else if (value.type() == Value::Type::Real && std::isfinite(value.asDouble()) &&
-               value.asDouble() == std::floor(value.asDouble())) {
-        number = value.asDouble();
-    } else {
-        return false;
-    }
-    if (number < low || number > high) {
-        return false;
-    }
-    *out = int(number);
-    return true;
+    return value.wholeNumber(low, high, out);
 }
 
 // Coordinates, scales and angles far past any picture are damage, not art.

@@ -101,6 +101,22 @@ std::string Value::asString() const {
     }
 }
 
+bool Value::wholeNumber(int64_t low, int64_t high, int* out) const {
+    double number;
+    if (type_ == Type::Integer) {
+        number = double(integer_);
+    } else if (type_ == Type::Real && std::isfinite(real_) && real_ == std::floor(real_)) {
+        number = real_;
+    } else {
+        return false;
+    }
+    if (number < double(low) || number > double(high)) {
+        return false;
+    }
+    *out = int(number);
+    return true;
+}
+
 const ValueArray& Value::asArray() const { return type_ == Type::Array ? array_ : emptyArray(); }
 
 const ValueMap& Value::asMap() const { return type_ == Type::Map ? map_ : emptyMap(); }

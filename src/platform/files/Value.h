@@ -44,6 +44,10 @@ public:
     // Numbers are written without the process locale; containers read as "".
     std::string asString() const;
 
+    // A whole number within [low, high]: an integer, or a real that is whole, as writers of
+    // lists may not tell them apart. False for anything else.
+    bool wholeNumber(int64_t low, int64_t high, int* out) const;
+
     const ValueArray& asArray() const;
     const ValueMap& asMap() const;
     ValueArray& array();  // makes the value an empty array unless it is one

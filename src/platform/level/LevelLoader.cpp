@@ -86,22 +86,8 @@ public:
         return value.isArray() && value.size() == 2 && number(value[0], &out->x) &&
                number(value[1], &out->y);
     }
-    // A whole number; a real that is whole counts, as writers of lists may not tell them apart.
     bool integer(const Value& value, int64_t low, int64_t high, int* out) {
-        double number;
-        if (value.type() == Value::Type::Integer) {
-            number = double(value.asInt());
-        } else if (value.type() == Value::Type::Real && std::isfinite(value.asDouble()) &&
-                   value.asDouble() == std::floor(value.asDouble())) {
-            number = value.asDouble();
-        } else {
-            return false;
-        }
-        if (number < double(low) || number > double(high)) {
-            return false;
-        }
-        *out = int(number);
-        return true;
+        return value.wholeNumber(low, high, out);
     }
     bool name(const Value& value, std::string* out) {
         if (!value.isString() || value.asString().empty()) {
@@ -444,34 +430,33 @@ bool LevelLoader::loadInto(b2World* world, Node* parent) {
     return true;
 }
 
-LevelLayer* LevelLoader::levelLayer(const std::string& name) const {
-    for (const auto& layer : layers_) {
-        if (layer->name() == name) {
-            return layer;
-        }
-    }
-    log("error: level %s: no layer %s", file_.c_str(), name.c_str());
-    return nullptr;
-}
+namespace {
 
-LevelSprite* LevelLoader::sprite(const std::string& name) const {
-    for (const auto& sprite : sprites_) {
-        if (sprite->name() == name) {
-            return sprite;
-        }
-    }
-    log("error: level %s: no sprite %s", file_.c_str(), name.c_str());
-    return nullptr;
-}
-
-ParallaxNode* LevelLoader::parallaxNode(const std::string& name) const {
-    for (const auto& node : parallaxNodes_) {
+// The node of that name in the list, or null and a log line.
+template <class T>
+T* findNamed(const std::vector<Ref<T>>& nodes, const std::string& name, const std::string& file,
+             const char* what) {
+    for (const auto& node : nodes) {
         if (node->name() == name) {
             return node;
         }
     }
-    log("error: level %s: no parallax node %s", file_.c_str(), name.c_str());
+    log("error: level %s: no %s %s", file.c_str(), what, name.c_str());
     return nullptr;
+}
+
+}  // namespace
+
+LevelLayer* LevelLoader::levelLayer(const std::string& name) const {
+    return findNamed(layers_, name, file_, "layer");
+}
+
+LevelSprite* LevelLoader::sprite(const std::string& name) const {
+    return findNamed(sprites_, name, file_, "sprite");
+}
+
+ParallaxNode* LevelLoader::parallaxNode(const std::string& name) const {
+    return findNamed(parallaxNodes_, name, file_, "parallax node");
 }
 
 std::vector<LevelSprite*> LevelLoader::spritesWithTag(int tag) const {

@@ -98,28 +98,25 @@ void PelkScene::createNavigation() {
     checkPrevBtnState();
 }
 
-void PelkScene::onNextChapterTouched(MenuItem*) {
+void PelkScene::dropBubbleForButton() {
     AudioManager* audio = AudioManager::sharedManager();
     audio->playEffect("MainMenu_Button01");
     audio->stopNarration();
-    // The chapter script is not called back for a bubble that the button drops.
+    // The chapter script is not called back for a bubble that a button drops.
     if (currentBubble && currentBubble->parameters) {
         currentBubble->parameters->callback.reset();
     }
     stopWait();
     removeCurrentBubble();
+}
+
+void PelkScene::onNextChapterTouched(MenuItem*) {
+    dropBubbleForButton();
     onNext();
 }
 
 void PelkScene::onPrevChapterTouched(MenuItem*) {
-    AudioManager* audio = AudioManager::sharedManager();
-    audio->playEffect("MainMenu_Button01");
-    audio->stopNarration();
-    if (currentBubble && currentBubble->parameters) {
-        currentBubble->parameters->callback.reset();
-    }
-    stopWait();
-    removeCurrentBubble();
+    dropBubbleForButton();
     onPrev();
 }
 

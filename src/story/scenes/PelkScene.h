@@ -81,6 +81,8 @@ private:
     void createNavigation();
     void onNextChapterTouched(MenuItem* item);
     void onPrevChapterTouched(MenuItem* item);
+    // A chapter button's sound, and the bubble on screen dropped without its callback.
+    void dropBubbleForButton();
     void startFirstChapter();
     // The narration and character styles share one flow.
     void addStoryBubble(Callback<> callback, bool withAvatar);
