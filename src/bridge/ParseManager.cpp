@@ -106,18 +106,29 @@ void ParseManager::onLastReadDate(float date) {
 }
 
 void ParseManager::onShouldUpdate() {
+    Director& director = Director::shared();
+    // Before the first scene, or while one scene fades into the next, the notice would be
+    // lost with the scene that goes: it waits for the next frame instead.
+    if (!director.runningScene() || director.isInTransition()) {
+        director.scheduler().performOnGameThread(
+            [] { ParseManager::sharedManager()->onShouldUpdate(); });
+        return;
+    }
     auto& make = SceneDirectory::shared().forceUpdateLayer;
-    Scene* running = Director::shared().runningScene();
-    if (make && running) {
-        if (Node* dialog = make()) {
-            running->addChild(dialog, kForceUpdateZ);
-        }
+    if (!make) {
+        log("error: no force-update notice can be shown");
+        return;
+    }
+    if (Node* dialog = make()) {
+        director.runningScene()->addChild(dialog, kForceUpdateZ);
     }
 }
 
 void ParseManager::onResetCache() {
     SceneManager::sharedManager()->resetMessageCache();
     EpisodeStateManager::sharedManager()->resetEpisodesCache();
+    // The store is read anew on its next use; what it holds stays.
+    UserDefault::purgeShared();
 }
 
 }  // namespace mokt

@@ -1,6 +1,7 @@
 #include "story/settings/SceneManager.h"
 
 #include <sys/time.h>
+#include <atomic>
 #include <cstdio>
 
 #include "bridge/PelkAPI.h"
@@ -18,6 +19,9 @@ namespace mokt {
 namespace {
 
 UserDefault& store() { return UserDefault::shared(); }
+
+// What the host's push service asks for on its own thread.
+std::atomic<int> languageMirror{PelkLanguageNotSet};
 
 // The sound switches are texts: any non-zero number is on; "" means never set.
 bool readSwitch(const char* key, bool& on) {
@@ -99,6 +103,7 @@ void SceneManager::setLanguageCode(const std::string& code) {
     language = code == "en"   ? PelkLanguageEnglish
                : code == "ar" ? PelkLanguageArabic
                               : PelkLanguageNotSet;
+    languageMirror.store(language);
     store().setStringForKey("PelkLanguage", code);
     store().flush();
     init();
@@ -109,10 +114,13 @@ void SceneManager::setLanguage(int newLanguage) {
         return;
     }
     language = newLanguage;
+    languageMirror.store(language);
     store().setStringForKey("PelkLanguage", getLanguageCode());
     store().flush();
     init();
 }
+
+int SceneManager::languageOnAnyThread() { return languageMirror.load(); }
 
 std::string SceneManager::getFileNameByLanguage(const std::string& base, bool isPlist) const {
     return base + "_" + getLanguageCode() + (isPlist ? ".plist" : "");

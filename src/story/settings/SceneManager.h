@@ -43,6 +43,9 @@ public:
     void setLanguageCode(const std::string& code);
     void setLanguage(int language);
     int getLanguage() const { return language; }
+    // The language as the setters last set it, for the host's threads (the field belongs to the
+    // game thread); not chosen until the settings are first read.
+    static int languageOnAnyThread();
     std::string getLanguageCode() const { return language == PelkLanguageArabic ? "ar" : "en"; }
     bool isRightToLeft() const { return language == PelkLanguageArabic; }
     std::string getFileNameByLanguage(const std::string& base, bool isPlist) const;
