@@ -1,6 +1,7 @@
 // SceneManager's cache files of server messages, so that the drawer and the message bubbles
 // have something to show before the push service answers and without a connection.
 
+#include <charconv>
 #include <cstdio>
 
 #include "bridge/PelkAPI.h"
@@ -17,10 +18,13 @@ std::string itemKey(size_t position) {
     return key;
 }
 
+// As "%f" writes it, six digits after the point, but without the process locale (the virtual
+// machine may have set one with a decimal comma).
 std::string formatFloat(float value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%f", double(value));
-    return text;
+    auto result =
+        std::to_chars(text, text + sizeof text, double(value), std::chars_format::fixed, 6);
+    return std::string(text, result.ptr);
 }
 
 constexpr const char* kPackageMessage = "FILE_NAME_MESSAGE_DATA_BUBBLE";
