@@ -68,21 +68,26 @@ bool PelkScene::setUpScene() {
         hudButton("hud_homeN", "hud_homeS", nullptr,
                   textSlider ? MenuCallback(textSlider.get(), &TextSliderLayer::onHomeTouched)
                              : MenuCallback());
+    if (!homeItem) {
+        return false;  // the HUD sheet is missing; the frame cache has said which
+    }
     homeMenu = Menu::createWithItems(homeItem.get());
     const Size home = homeItem->contentSize();
     homeMenu->setPosition(-origin.x - home.width / 2, win.height - home.height / 2 - 10 - origin.y);
     homeMenu->setTouchPriority(kHudPriority);
     addChild(homeMenu, kHomeZ);
 
-    createNavigation();
-    return true;
+    return createNavigation();
 }
 
-void PelkScene::createNavigation() {
+bool PelkScene::createNavigation() {
     nextItem = hudButton("hud_nextBtnN", "hud_nextBtnS", "hud_nextBtnD",
                          MenuCallback(this, &PelkScene::onNextChapterTouched));
     prevItem = hudButton("hud_prevBtnN", "hud_prevBtnS", "hud_prevBtnD",
                          MenuCallback(this, &PelkScene::onPrevChapterTouched));
+    if (!nextItem || !prevItem) {
+        return false;
+    }
     chapterMenu = Menu::createWithItems(prevItem.get(), nextItem.get());
     Director& director = Director::shared();
     const Point origin = director.visibleOrigin();
@@ -96,6 +101,7 @@ void PelkScene::createNavigation() {
     prevItem->setTag(kChapterButtonTag);
     showNavigationBtns(true);
     checkPrevBtnState();
+    return true;
 }
 
 void PelkScene::dropBubbleForButton() {

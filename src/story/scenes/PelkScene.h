@@ -78,7 +78,7 @@ public:
     void leaveScene() override;
 
 private:
-    void createNavigation();
+    bool createNavigation();
     void onNextChapterTouched(MenuItem* item);
     void onPrevChapterTouched(MenuItem* item);
     // A chapter button's sound, and the bubble on screen dropped without its callback.

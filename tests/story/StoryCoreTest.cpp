@@ -1,0 +1,250 @@
+// The story's core services on a small book of their own: settings and their first-run values,
+// the episode texts and the chapter lookups, the position and its navigation, and the sound
+// channels.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files/FileUtils.h"
+#include "platform/files/PropertyList.h"
+#include "platform/files/UserDefault.h"
+#include "story/audio/AudioManager.h"
+#include "story/audio/OrvantaAudioManager.h"
+#include "story/layers/PelkLayer.h"
+#include "story/position/EpisodeManager.h"
+#include "story/scenes/PelkEpisode.h"
+#include "story/scenes/PelkScene.h"
+#include "story/scenes/SceneDirectory.h"
+#include "story/settings/SceneManager.h"
+#include "story/texts/TextManager.h"
+#include "support/Stage.h"
+#include "support/StoryStage.h"
+
+namespace mokt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+Value entry(int chapter, const char* text, ValueMap extra = {}) {
+    ValueMap map{{"chapterIndex", chapter}, {"text", text}};
+    map.insert(extra.begin(), extra.end());
+    return map;
+}
+
+// A book of three groups: [A, B], [C], [D]. B's first chapter has no text of its own.
+Value textList() {
+    ValueArray groupA{ValueArray{entry(0, "a0"), entry(1, "a1", {{"isHidden", true}})},
+                      ValueArray{entry(0, ""), entry(1, "b1"), entry(1, "b1 again")}};
+    ValueArray groupC{ValueArray{entry(0, "c0"), entry(1, "c1"), entry(2, "c2")}};
+    ValueArray groupD{ValueArray{entry(0, "")}};
+    ValueMap arrow{{"position", ValueMap{{"x", 100}, {"y", 200}}}};
+    return ValueMap{{"Text", ValueArray{groupA, groupC, groupD}},
+                    {"TouchArrow", ValueArray{ValueArray{arrow}, ValueArray{}, ValueArray{}}}};
+}
+
+class QuietLayer : public Creatable<QuietLayer, PelkLayer> {};
+class QuietScene : public Creatable<QuietScene, PelkScene> {
+public:
+    bool setUpScene() {
+        mainLayer = QuietLayer::create();
+        return PelkScene::setUpScene();
+    }
+};
+
+class SmallEpisode : public Creatable<SmallEpisode, PelkEpisode> {
+public:
+    SmallEpisode() { readScenes(1); }
+    PelkScene* getEpisodeScene(int, int) override {
+        PelkScene* scene = QuietScene::create();
+        SceneManager::sharedManager()->goToScene(scene, true);
+        return scene;
+    }
+};
+
+class StoryCore : public Stage {
+protected:
+    StoryCore() : root_(fs::temp_directory_path() / ("mokt-core-" + std::to_string(::getpid()))) {
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "package/Episodes/Episode01");
+        fs::create_directories(root_ / "data");
+        writePropertyList(package("Episodes/Episode01/episode01_en.plist"), textList());
+        writePropertyList(package("Episodes/Episode01/episode01.plist"),
+                          ValueMap{{"Scenes", ValueArray{ValueArray{"A", "B"}, ValueArray{"C"},
+                                                         ValueArray{"D"}}}});
+        FileUtils& files = FileUtils::shared();
+        files.setPackageRoot(root_ / "package");
+        files.setWritablePath(root_ / "data");
+        // The sample book's package lends the HUD and the fonts.
+        const std::string book = MOKT_BOOK_DIR "/package/";
+        files.setSearchPaths({"", book, book + "sd"});
+        UserDefault::purgeShared();
+        AudioManager::sharedManager()->reset();
+        OrvantaAudioManager::sharedEngine()->reset();
+        EpisodeManager::sharedManager()->reset();
+        TextManager::sharedManager()->reset();
+        SceneManager::sharedManager()->reset();
+        SceneManager::sharedManager()->setIsTutorialShowed(true);
+        SceneDirectory::shared() = {};
+        SceneDirectory::shared().episode = [](int) -> PelkEpisode* {
+            return SmallEpisode::create();
+        };
+    }
+    ~StoryCore() override {
+        Director::shared().reset();
+        EpisodeManager::sharedManager()->reset();
+        UserDefault::purgeShared();
+        fs::remove_all(root_);
+    }
+    std::string package(const std::string& file) const { return (root_ / "package" / file); }
+    void at(int group, int scene, int chapter) {
+        EpisodeManager* position = EpisodeManager::sharedManager();
+        position->episodeSceneIndex = group;
+        position->sceneIndex = scene;
+        position->chapterIndex = chapter;
+    }
+    // Runs the loading scene and the fade until the scene of the position is on stage.
+    void settle() { advance(3.5f); }
+
+    AudioHost host;
+    fs::path root_;
+};
+
+TEST_F(StoryCore, FirstStartWritesTheSwitchesOnAndLeavesTheLanguageUnset) {
+    UserDefault& store = UserDefault::shared();
+    EXPECT_EQ(store.getStringForKey("PelkVoice", "x"), "1");
+    EXPECT_EQ(store.getStringForKey("PelkBackgroundEffect", "x"), "1");
+    EXPECT_EQ(store.getStringForKey("PelkMusic", "x"), "1");
+    EXPECT_EQ(store.getStringForKey("PelkLanguage", "x"), "");
+    EXPECT_EQ(store.getStringForKey("PelkCurrentEpisode", "x"), "1");
+    EXPECT_EQ(SceneManager::sharedManager()->getLanguage(), PelkLanguageNotSet);
+
+    store.setStringForKey("PelkLanguage", "fr");
+    store.setStringForKey("PelkMusic", "0");
+    SceneManager::sharedManager()->reset();
+    EXPECT_EQ(SceneManager::sharedManager()->getLanguage(), PelkLanguageNotSet);
+    EXPECT_EQ(SceneManager::sharedManager()->getLanguageCode(), "en");
+    EXPECT_EQ(store.getStringForKey("PelkLanguage", ""), "fr") << "kept as stored";
+    EXPECT_FALSE(SceneManager::sharedManager()->getMusicState());
+
+    SceneManager::sharedManager()->setLanguage(PelkLanguageArabic);
+    EXPECT_EQ(SceneManager::sharedManager()->getSamPath("Episode06/Scene15", "E06S15C01_man"),
+              "Episode06/Scene15/ar/E06S15C01_man.sam");
+}
+
+TEST_F(StoryCore, TextsCountEntriesAndLookUpByChapterIndex) {
+    TextManager* texts = TextManager::sharedManager();
+    texts->loadEpisode();
+    EXPECT_EQ(texts->getTextCount(), 7) << "entries with a text, hidden ones included";
+    at(0, 1, 0);
+    EXPECT_EQ(texts->getCurrentChaptersCount(), 3) << "the repeated chapter counts too";
+    EXPECT_EQ(texts->getTextIndexFromSceneIndex(), 2) << "no text of its own: B's first text";
+    at(0, 1, 1);
+    Ref<TextObject> text = texts->getCurrentText(texts->getTextIndexFromSceneIndex());
+    EXPECT_EQ(text->text, "b1") << "the first of two entries for one chapter";
+    at(2, 0, 0);
+    EXPECT_EQ(texts->getTextIndexFromSceneIndex(), -1) << "the first scene of a group";
+    EXPECT_EQ(texts->getCurrentText(-1), nullptr);
+    at(0, 0, 0);
+    EXPECT_EQ(texts->getArrowPosition(0), (Point{100, 200}));
+    texts->loadEpisode();
+    EXPECT_EQ(texts->getTextCount(), 7) << "a second load gives the same list";
+}
+
+TEST_F(StoryCore, NavigationWalksChaptersScenesAndGroups) {
+    EpisodeManager* position = EpisodeManager::sharedManager();
+    position->goToEpisode(0, 1, 0, 2);
+    settle();
+    ASSERT_TRUE(position->currentScene());
+    position->goToPrevChapter();
+    EXPECT_EQ(position->chapterIndex, 1) << "in place";
+    position->goToPrevChapter();
+    position->goToPrevChapter();  // before chapter 0 of group 1: the previous group
+    settle();
+    EXPECT_EQ(position->episodeSceneIndex, 0);
+    EXPECT_EQ(position->sceneIndex, 0) << "its first scene";
+    EXPECT_EQ(position->chapterIndex, 1) << "at its last chapter";
+
+    position->goToEpisode(0, 2, 0, 0);
+    settle();
+    position->goToNextChapter();  // past the last chapter of the last group
+    EXPECT_EQ(position->episodeSceneIndex, 3) << "one past the last group";
+}
+
+TEST_F(StoryCore, AStoredPositionOutsideTheBookStartsTheEpisodeOver) {
+    EpisodeManager* position = EpisodeManager::sharedManager();
+    position->goToEpisode(0, 7, 3, 1);
+    EXPECT_EQ(position->episodeSceneIndex, 0);
+    EXPECT_EQ(position->sceneIndex, 0);
+    EXPECT_EQ(position->chapterIndex, 0);
+    position->goToEpisode(12, 1, 0, 0);
+    EXPECT_EQ(position->episodeIndex, 0) << "episode 1";
+    position->goToEpisode(0, 1, 0, 5);
+    EXPECT_EQ(position->chapterIndex, 0) << "a chapter past the scene's last";
+}
+
+TEST_F(StoryCore, SoundChannelsHonourTheSwitches) {
+    SceneManager* settings = SceneManager::sharedManager();
+    AudioManager* audio = AudioManager::sharedManager();
+    settings->setMusicState(false);
+    const int music = audio->playMusic("tune", true);
+    EXPECT_EQ(host.volume(music), 0);
+    settings->setMusicState(true);
+    audio->unmuteMusic();
+    EXPECT_EQ(host.volume(music), 1);
+
+    const int span = audio->playTransitionalMusic("span", false);
+    EXPECT_EQ(audio->playTransitionalMusic("span", false), span);
+    EXPECT_EQ(audio->playTransitionalMusic("other", false), span);
+    audio->stopAudio();
+    EXPECT_EQ(audio->transitionalId(), span) << "the span outlives a scene's sounds";
+
+    settings->setSoundEffectsState(false);
+    EXPECT_EQ(audio->playEffect("click"), -1);
+    EXPECT_TRUE(audio->effectIds().empty());
+
+    settings->setNarrationState(false);
+    int ends = 0;
+    const int voice = audio->playNarration(
+        "line", Callback<const std::string&>::function([&](const std::string&) { ++ends; }));
+    EXPECT_EQ(host.volume(voice), 0) << "silent, but it plays";
+    OrvantaAudioManager::sharedEngine()->soundEnded(voice);
+    EXPECT_EQ(ends, 1);
+    OrvantaAudioManager::sharedEngine()->soundEnded(voice);
+    EXPECT_EQ(ends, 1) << "an end is told once";
+}
+
+TEST_F(StoryCore, AStoppedSoundCallsNobodyLater) {
+    AudioManager* audio = AudioManager::sharedManager();
+    int ends = 0;
+    const int voice = audio->playNarration(
+        "line", Callback<const std::string&>::function([&](const std::string&) { ++ends; }));
+    audio->stopNarration();
+    OrvantaAudioManager::sharedEngine()->soundEnded(voice);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(OrvantaAudioManager::sharedEngine()->pendingCallbacks(), 0u);
+}
+
+TEST_F(StoryCore, DownloadedSoundsAreTriedFirstFromTheSecondEpisodeOn) {
+    const fs::path copy = root_ / "data/Audio/line.mp3";
+    fs::create_directories(copy.parent_path());
+    std::ofstream(copy) << "x";
+    AudioManager* audio = AudioManager::sharedManager();
+    EXPECT_EQ(audio->pathForSound("line"), "Audio/line.mp3") << "episode 1 is packaged";
+    EpisodeManager::sharedManager()->episodeIndex = 1;
+    EXPECT_EQ(audio->pathForSound("line"), copy.string());
+}
+
+TEST_F(StoryCore, HomeStopsTheMusicThatSpansScenes) {
+    EpisodeManager* position = EpisodeManager::sharedManager();
+    position->goToEpisode(0, 0, 0, 0);
+    settle();
+    AudioManager::sharedManager()->playTransitionalMusic("span", true);
+    SceneManager::sharedManager()->goToMainMenu(0, true);
+    EXPECT_EQ(AudioManager::sharedManager()->transitionalId(), -1);
+    EXPECT_TRUE(position->currentScene()->hasEnded());
+}
+
+}  // namespace
+}  // namespace mokt::test
