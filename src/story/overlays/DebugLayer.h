@@ -10,11 +10,11 @@
 #include "platform/core/Callback.h"
 #include "platform/files/Value.h"
 #include "platform/scene/Layer.h"
+#include "platform/text/Label.h"
 #include "platform/widgets/Menu.h"
 
 namespace mokt {
 
-class Label;
 class PelkScene;
 
 class DebugLayer : public Creatable<DebugLayer, ColorLayer> {

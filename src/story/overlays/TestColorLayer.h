@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "platform/scene/Layer.h"
+#include "platform/text/Label.h"
 #include "platform/widgets/Menu.h"
 
 namespace mokt {
-
-class Label;
 
 class TestColorLayerDelegate {
 public:

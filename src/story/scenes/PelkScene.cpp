@@ -9,6 +9,7 @@
 #include "story/audio/AudioManager.h"
 #include "story/bubbles/TextBubbleLayer.h"
 #include "story/layers/PelkLayer.h"
+#include "story/overlays/DebugLayer.h"
 #include "story/position/EpisodeManager.h"
 #include "story/settings/SceneManager.h"
 #include "story/texts/TextManager.h"
@@ -75,6 +76,11 @@ bool PelkScene::setUpScene() {
     addChild(homeMenu, kHomeZ);
 
     createNavigation();
+    if (SceneManager::sharedManager()->editMode) {
+        if (DebugLayer* overlay = DebugLayer::create()) {
+            addChild(overlay, kChapterButtonsZ);
+        }
+    }
     return true;
 }
 
