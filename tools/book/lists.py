@@ -29,7 +29,8 @@ def texts(c, book, item, where):
             c.fail('%s: the %s text is empty' % (where, lang))
         missing = book.missing_letters(text, lang)
         if missing:
-            c.fail('%s: the %s bubble font cannot draw %s' % (where, lang, ' '.join(missing)))
+            c.fail('%s: the %s bubble font cannot draw %s' % (where, lang, ' '.join(
+                '"%s" (U+%04X)' % (ch, ord(ch)) for ch in missing)))
         out[lang] = text
     if any('\u0600' <= ch <= '\u06ff' for ch in out['en']):
         c.fail('%s: the English text holds Arabic letters' % where)
