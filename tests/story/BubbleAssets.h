@@ -33,7 +33,9 @@ inline constexpr Size kNarrator{40, 70}, kAvatar{30, 30}, kShareButton{30, 20}, 
 
 class BubbleStage : public Stage {
 protected:
-    BubbleStage() : savedPaths_(FileUtils::shared().searchPaths()) {
+    BubbleStage()
+        : savedPaths_(FileUtils::shared().searchPaths()),
+          savedWritable_(FileUtils::shared().writablePath()) {
         setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
         const std::string root = dir_.path("");
         namespace fs = std::filesystem;
@@ -86,10 +88,11 @@ protected:
         SpriteFrameCache::shared().removeAll();
         TextureCache::shared().removeAll();
         FontCache::shared().removeAll();
-        FileUtils::shared().setSearchPaths(savedPaths_);
-        FileUtils::shared().setWritablePath("");
-        UserDefault::purgeShared();
+        // Settings written while the fixture's folder is still the writable path go with it.
         SceneManager::sharedManager()->reset();
+        FileUtils::shared().setSearchPaths(savedPaths_);
+        FileUtils::shared().setWritablePath(savedWritable_);
+        UserDefault::purgeShared();
         setLogSink(nullptr);
     }
 
@@ -128,6 +131,7 @@ private:
 
     ScratchDir dir_;
     std::vector<std::string> savedPaths_;
+    std::string savedWritable_;
 };
 
 }  // namespace mokt::test
