@@ -96,6 +96,8 @@ void QuestionBubbleLayer::hideBubble(float delaySeconds) {
         return;
     }
     hidden_ = true;
+    // A faded bubble takes no touches, also when its answer came through its figure.
+    setTouchEnabled(false);
     for (const auto& child : children()) {
         child->runAction(sequence(delay(delaySeconds), easeOut(fadeOut(kFadeTime), 3)));
     }

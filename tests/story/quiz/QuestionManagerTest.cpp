@@ -113,6 +113,7 @@ TEST_F(QuestionManagerTest, AWrongAnswerIsCrossedOutOnceAndTheRightOneEndsTheQui
     advance(0.3f);  // the cross has been drawn: it goes, and the bubble fades
     EXPECT_EQ(wrong->crossAnimation(), nullptr);
     EXPECT_TRUE(wrong->isHidden());
+    EXPECT_FALSE(wrong->isTouchEnabled());
 
     // A crossed-out answer takes no further answer, by touch or through its figure.
     tap(wrong);
@@ -120,11 +121,18 @@ TEST_F(QuestionManagerTest, AWrongAnswerIsCrossedOutOnceAndTheRightOneEndsTheQui
     EXPECT_EQ(count("sendEvent"), 1u);
     EXPECT_EQ(count("Bubble_CrossOut"), 1u);
 
+    // An answer given through its figure fades the same way and then takes no touch.
+    quiz->onBubbleTouched(quiz->bubble(3));
+    advance(0.6f);
+    EXPECT_TRUE(quiz->bubble(3)->isHidden());
+    EXPECT_FALSE(quiz->bubble(3)->isTouchEnabled());
+    EXPECT_EQ(count("sendEvent"), 2u);
+
     tap(quiz->bubble(2));
     EXPECT_EQ(count("sendEvent Proccess Correct Question for Episode01"), 1u);
     EXPECT_TRUE(quiz->isAnswered());
-    quiz->onBubbleTouched(quiz->bubble(3));  // after the right answer, nothing
-    EXPECT_EQ(count("sendEvent"), 2u);
+    quiz->onBubbleTouched(quiz->bubble(1));  // after the right answer, nothing
+    EXPECT_EQ(count("sendEvent"), 3u);
 
     advance(1.4f);
     EXPECT_EQ(script->calls, 0);
