@@ -29,7 +29,7 @@ namespace mokt::test {
 inline constexpr Size kCorner{10, 10}, kMid{8, 8}, kArrow{12, 10}, kQuizArrow{14, 12};
 inline constexpr Size kRCorner{12, 12}, kRTop{8, 12}, kRSide{12, 8}, kRMid{8, 8};
 inline constexpr Size kNarrator{40, 70}, kAvatar{30, 30}, kShareButton{30, 20}, kRateButton{60, 40},
-    kCross{20, 20};
+    kCross{20, 20}, kHudButton{24, 24};
 
 class BubbleStage : public Stage {
 protected:
@@ -60,7 +60,15 @@ protected:
                            {"msgBubble_shareS", kShareButton},
                            {"msgBubble_rateN", kRateButton},
                            {"msgBubble_rateS", kRateButton},
-                           {"hud_questionX", kCross}});
+                           {"hud_questionX", kCross},
+                           {"hud_homeN", kHudButton},
+                           {"hud_homeS", kHudButton},
+                           {"hud_nextBtnN", kHudButton},
+                           {"hud_nextBtnS", kHudButton},
+                           {"hud_nextBtnD", kHudButton},
+                           {"hud_prevBtnN", kHudButton},
+                           {"hud_prevBtnS", kHudButton},
+                           {"hud_prevBtnD", kHudButton}});
         sheet("E01_avatars_sh01", {{"E01_avTelo", kAvatar}});
         dir_.write("Hud/questionBubbleX.sam",
                    samFile({44, 44}, 24,

@@ -6,8 +6,10 @@
 #include "platform/text/Label.h"
 #include "story/BubbleAssets.h"
 #include "story/bubbles/TextBubbleLayer.h"
+#include "story/layers/PelkLayer.h"
 #include "story/overlays/DebugLayer.h"
 #include "story/overlays/TestColorLayer.h"
+#include "story/scenes/PelkScene.h"
 
 namespace mokt::test {
 namespace {
@@ -89,6 +91,64 @@ TEST_F(OverlaysTest, TheEditOverlayShowsTheBubbleItWasToldOf) {
     const Value edits = overlay->saveDictionary();
     EXPECT_TRUE(edits["bubble"].isNull());
     EXPECT_TRUE(edits["touchAnimations"].isArray());
+    SceneManager::sharedManager()->editMode = false;
+}
+
+}  // namespace
+}  // namespace mokt::test
+
+namespace mokt::test {
+namespace {
+
+// The smallest story scene: a layer without a level.
+class EditScene : public Creatable<EditScene, PelkScene> {
+public:
+    bool setUpScene() {
+        mainLayer = PelkLayer::create();
+        return PelkScene::setUpScene();
+    }
+};
+
+TEST_F(OverlaysTest, InEditModeAPausedStorySceneLetsTheAuthorMoveAndTurnItsBubble) {
+    SceneManager::sharedManager()->editMode = true;
+    Ref<EditScene> scene = EditScene::create();
+    ASSERT_TRUE(scene);
+    show(scene);
+    DebugLayer* overlay = DebugLayer::of(scene);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->zOrder(), 29);
+
+    Ref<TextBubbleLayer> bubble =
+        TextBubbleLayer::createTextBubble("Look!", {100, 100}, 0, false, kUnsetArrowPosition);
+    scene->addChild(bubble, 20);
+    scene->currentBubble = bubble;
+    step();
+
+    // While the scene runs, the bubble stays where it is.
+    drag({105, 105}, {135, 95});
+    EXPECT_EQ(bubble->position(), (Point{100, 100}));
+    overlay->onArrowTouched(overlay->arrowItems()[5]);
+    EXPECT_EQ(bubble->arrowState(), 0);
+
+    overlay->onPauseTouched(overlay->pauseItem());
+    EXPECT_TRUE(scene->paused);
+    drag({105, 105}, {135, 95});
+    EXPECT_EQ(bubble->position(), (Point{130, 90}));
+    EXPECT_FALSE(bubble->isDragging());
+    EXPECT_EQ(overlay->firstLine()->string(), "First:130,90");
+    overlay->onArrowTouched(overlay->arrowItems()[5]);
+    EXPECT_EQ(bubble->arrowState(), 5);
+    overlay->onFlipTouched(overlay->flipItem());
+    EXPECT_TRUE(bubble->arrow()->isFlipX());
+
+    const Value edits = overlay->saveDictionary();
+    EXPECT_EQ(edits["bubble"]["arrowDirection"].asString(), "5");
+    EXPECT_EQ(edits["bubble"]["arrowFlip"].asString(), "1");
+    EXPECT_EQ(edits["bubble"]["position"]["x"].asString(), "130");
+    EXPECT_EQ(edits["bubble"]["position"]["y"].asString(), "90");
+
+    overlay->onPauseTouched(overlay->pauseItem());
+    EXPECT_FALSE(scene->paused);
     SceneManager::sharedManager()->editMode = false;
 }
 
