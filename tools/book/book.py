@@ -16,7 +16,8 @@ import subprocess
 import yaml
 from PIL import ImageFont
 
-from . import anim, audio, deliver, engine, lists, plist, render
+from . import anim, audio, deliver, engine, plist, render
+from . import lists
 from .engine import Task, data_task, digest
 from .errors import BookError, Checker
 from .kit import Kit
