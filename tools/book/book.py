@@ -17,9 +17,9 @@ import yaml
 from PIL import ImageFont
 
 from . import anim, audio, deliver, engine, plist, render
-from . import lists
 from .engine import Task, data_task, digest
 from .errors import BookError, Checker
+from . import lists
 from .kit import Kit
 from .scene import LANGS, SceneReader
 
