@@ -19,7 +19,6 @@ from PIL import ImageFont
 from . import anim, audio, deliver, engine, plist, render
 from .engine import Task, data_task, digest
 from .errors import BookError, Checker
-from . import lists
 from .kit import Kit
 from .scene import LANGS, SceneReader
 
@@ -203,8 +202,6 @@ class Book:
         self.add_words(produce)
         self.add_hud(produce)
         self.add_episodes(produce)
-        lists.add_message_bubbles(self, produce, load_yaml)
-        lists.add_questions(self, produce, load_yaml)
         self.add_screens(produce)
         self.add_sounds(produce)
         return self.add_overrides(produce)

@@ -135,20 +135,6 @@ class BuiltBook(unittest.TestCase):
         # Images live only in the set folders: the package root comes first on the search path.
         self.assertFalse(os.path.exists(self.path('package', 'Hud', 'TextBubble')))
 
-    def test_the_greetings_and_quizzes_are_listed_in_both_languages(self):
-        for lang in ('en', 'ar'):
-            bubbles = load(self.path('package', 'Menus', 'MessagesBubble_%s.plist' % lang))
-            for key in ('Force', 'Touch', 'Local', 'MarketForce', 'MarketTouch', 'MarketLocal'):
-                self.assertTrue(all(bubbles[key]), key)
-            self.assertGreaterEqual(len(bubbles['Force']), 2)
-            quizzes = load(self.path('episodes', 'assets', 'Episodes', 'Questions_%s.plist' % lang))
-            self.assertGreaterEqual(len(quizzes), 2)  # episode 2 asks question 0, episode 3 question 1
-            for quiz in quizzes:
-                answers = [quiz['answer%02d' % n] for n in (1, 2, 3)]
-                self.assertEqual(sum(1 for a in answers if a.get('isCorrect')), 1)
-                voice = quiz['question']['audioFileName']
-                self.assertTrue(os.path.exists(self.path('episodes', 'assets', 'Audio', voice + '.mp3')))
-
     def test_sheets_are_consistent_across_sets(self):
         small = load(self.path('episodes', 'assets', 'sd', 'E01S01C01_01_sh01.plist'))
         large = load(self.path('episodes', 'assets', 'ipadhd', 'E01S01C01_01_sh01.plist'))
@@ -306,44 +292,6 @@ class BadDescriptions(unittest.TestCase):
         for scene, change, reason in cases:
             with self.subTest(reason=reason):
                 self.assertIn(reason, self.broken(scene, change))
-
-    def broken_list(self, rel, change):
-        content = os.path.join(self.tmp, 'content-%d' % len(os.listdir(self.tmp)))
-        shutil.copytree(CONTENT, content)
-        path = os.path.join(content, rel)
-        with open(path, encoding='utf-8') as f:
-            data = yaml.safe_load(f)
-        change(data)
-        with open(path, 'w', encoding='utf-8') as f:
-            yaml.safe_dump(data, f, allow_unicode=True)
-        with self.assertRaises(BookError) as caught:
-            Book(content).tasks()
-        self.assertEqual(caught.exception.path, path)
-        return caught.exception.reason
-
-    def test_list_reasons(self):
-        def two_right_answers(d):
-            for answer in d[0]['answers']:
-                answer['correct'] = True
-
-        def answer_off_screen(d):
-            d[1]['answers'][0]['at'] = [700, 10]
-
-        def one_greeting(d):
-            d['Force'] = d['Force'][:1]
-
-        def latin_stop_in_arabic(d):
-            d['Touch'][0]['ar'] += '.'
-
-        cases = [
-            ('episodes/questions.yaml', two_right_answers, 'exactly one answer'),
-            ('episodes/questions.yaml', answer_off_screen, 'off the screen'),
-            ('menus/bubbles.yaml', one_greeting, '"Force" needs at least 2'),
-            ('menus/bubbles.yaml', latin_stop_in_arabic, 'ar bubble font cannot draw "."'),
-        ]
-        for rel, change, reason in cases:
-            with self.subTest(reason=reason):
-                self.assertIn(reason, self.broken_list(rel, change))
 
     def test_real_assets_replace_whole_outputs(self):
         content = os.path.join(self.tmp, 'content-assets')
