@@ -2,7 +2,8 @@
 
 namespace mokt {
 
-// Where a bubble's arrow sits under its bottom edge.
+// Where a bubble's arrow sits under its bottom edge. The message bubble also knows a hidden
+// arrow.
 enum TextBubbleArrowDirection {
     ArrowLeftEnd = 0,
     ArrowRightEnd = 1,
@@ -11,6 +12,7 @@ enum TextBubbleArrowDirection {
     ArrowRightQuarter = 4,
     ArrowLeftThird = 5,
     ArrowRightThird = 6,
+    ArrowHidden = 7,
 };
 
 }  // namespace mokt

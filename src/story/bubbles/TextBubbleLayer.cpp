@@ -1,8 +1,14 @@
 #include "story/bubbles/TextBubbleLayer.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "platform/actions/Actions.h"
 #include "platform/scene/Director.h"
 #include "platform/text/Label.h"
+#include "story/bubbles/BubbleFrame.h"
+#include "story/overlays/DebugLayer.h"
+#include "story/scenes/PelkScene.h"
 #include "story/settings/SceneManager.h"
 
 namespace mokt {
@@ -10,81 +16,6 @@ namespace {
 
 constexpr Color3B kBubbleTextColor{107, 49, 49};
 constexpr int kLabelZ = 2;
-
-Sprite* piece(const char* file, bool flipX = false, bool flipY = false) {
-    Sprite* sprite = Sprite::createWithFile(file);
-    if (!sprite) {
-        // A missing picture leaves its place empty; the bubble still stands.
-        sprite = Sprite::create();
-    }
-    sprite->setFlipX(flipX);
-    sprite->setFlipY(flipY);
-    return sprite;
-}
-
-Size boxOf(const Node* node) { return node ? node->boundingBox().size : Size{}; }
-
-// The frame around a centre piece: sides, edges and corners placed against it.
-struct Frame {
-    Sprite* centre;
-    Sprite* left;
-    Sprite* right;
-    Sprite* top;
-    Sprite* bottom;
-    Sprite* topLeft;
-    Sprite* bottomLeft;
-    Sprite* topRight;
-    Sprite* bottomRight;
-
-    void addTo(Node* parent) const {
-        for (Sprite* s :
-             {centre, right, left, top, bottom, topLeft, bottomLeft, topRight, bottomRight}) {
-            parent->addChild(s);
-        }
-    }
-
-    // The centre is smaller than the text by the inset, so that the frame overlaps it.
-    void fit(Size text, float inset) const {
-        const Size image = centre->contentSize();
-        const float sx = image.width > 0 ? (text.width - inset) / image.width : 0;
-        const float sy = image.height > 0 ? (text.height - inset) / image.height : 0;
-        centre->setScale(sx, sy);
-        left->setScaleY(sy);
-        right->setScaleY(sy);
-        top->setScaleX(sx);
-        bottom->setScaleX(sx);
-    }
-
-    void placeAround(Point c) const {
-        centre->setPosition(c);
-        const Size cs = boxOf(centre), ss = boxOf(left), ts = boxOf(top), bs = boxOf(bottom);
-        const Size corner = boxOf(topLeft);
-        left->setPosition(c.x - cs.width / 2 - ss.width / 2, c.y);
-        right->setPosition(c.x + cs.width / 2 + ss.width / 2, c.y);
-        top->setPosition(c.x, c.y + cs.height / 2 + ts.height / 2);
-        bottom->setPosition(c.x, c.y - cs.height / 2 - bs.height / 2);
-        topLeft->setPosition(left->position().x,
-                             left->position().y + ss.height / 2 + corner.height / 2);
-        bottomLeft->setPosition(c.x - cs.width / 2 - corner.width / 2,
-                                c.y - ss.height / 2 - corner.height / 2);
-        topRight->setPosition(right->position().x,
-                              right->position().y + ss.height / 2 + corner.height / 2);
-        bottomRight->setPosition(right->position().x,
-                                 right->position().y - ss.height / 2 - corner.height / 2);
-    }
-};
-
-Frame makeFrame(const char* corner, const char* edge, const char* side, const char* middle) {
-    return Frame{piece(middle),
-                 piece(side),
-                 piece(side, true),
-                 piece(edge),
-                 piece(edge, false, true),
-                 piece(corner),
-                 piece(corner, false, true),
-                 piece(corner, true),
-                 piece(corner, true, true)};
-}
 
 }  // namespace
 
@@ -144,9 +75,9 @@ bool TextBubbleLayer::buildFramed(const std::string& text, Sprite* avatar) {
     if (!label) {
         return false;
     }
-    const Frame frame =
-        makeFrame("Hud/TextBubble/rTextBubbleLT.png", "Hud/TextBubble/rTextBubbleMT.png",
-                  "Hud/TextBubble/rTextBubbleLeft.png", "Hud/TextBubble/rTextBubbleMid.png");
+    const BubbleFrame frame = BubbleFrame::make(
+        "Hud/TextBubble/rTextBubbleLT.png", "Hud/TextBubble/rTextBubbleMT.png",
+        "Hud/TextBubble/rTextBubbleLeft.png", "Hud/TextBubble/rTextBubbleMid.png");
     frame.addTo(this);
     frame.fit(label->contentSize(), kInset);
     if (avatar) {
@@ -156,6 +87,7 @@ bool TextBubbleLayer::buildFramed(const std::string& text, Sprite* avatar) {
     const Size face = boxOf(avatar);
     const float height = std::max(centre.height + 2 * top.height, face.height);
     const float width = centre.width + 2 * side.width + face.width;
+    setContentSize({width, height});
     if (avatar) {
         // It juts 4 points out to the left and above.
         avatar->setPosition(face.width / 2 - 4, height - face.height / 2 + 4);
@@ -166,7 +98,6 @@ bool TextBubbleLayer::buildFramed(const std::string& text, Sprite* avatar) {
 
     setColor({255, 0, 0});
     setOpacity(0);
-    setContentSize({width, height});
     Director& director = Director::shared();
     const Point origin = director.visibleOrigin();
     setPosition(origin.x + 10, director.winSize().height - height - origin.y - 10);
@@ -188,11 +119,11 @@ bool TextBubbleLayer::buildPositioned(const std::string& text, Point position, i
     if (!label) {
         return false;
     }
-    const Frame frame =
-        makeFrame("Hud/TextBubble/textBubbleLT.png", "Hud/TextBubble/textBubbleMid.png",
-                  "Hud/TextBubble/textBubbleMid.png", "Hud/TextBubble/textBubbleMid.png");
+    const BubbleFrame frame =
+        BubbleFrame::make("Hud/TextBubble/textBubbleLT.png", "Hud/TextBubble/textBubbleMid.png",
+                          "Hud/TextBubble/textBubbleMid.png", "Hud/TextBubble/textBubbleMid.png");
     frame.addTo(this);
-    arrow_ = piece("Hud/TextBubble/textBubbleArrow.png");
+    arrow_ = bubblePiece("Hud/TextBubble/textBubbleArrow.png");
     addChild(arrow_);
     bottomEdge_ = frame.bottom;
     frame.fit(label->contentSize(), kInset);
@@ -232,34 +163,10 @@ void TextBubbleLayer::setArrowState(int direction) {
     }
     const Point b = bottomEdge_->position();
     const Size bs = boxOf(bottomEdge_), as = boxOf(arrow_);
-    float x;
-    switch (direction) {
-    case ArrowLeftEnd:
-        x = b.x - bs.width / 2 + as.width / 2;
-        break;
-    case ArrowRightEnd:
-        x = b.x + bs.width / 2 - as.width / 2;
-        break;
-    case ArrowCentre:
-        x = b.x;
-        break;
-    case ArrowLeftQuarter:
-        x = b.x - bs.width / 4 + as.width / 2;
-        break;
-    case ArrowRightQuarter:
-        x = b.x + bs.width / 4 - as.width / 2;
-        break;
-    case ArrowLeftThird:
-        x = b.x - bs.width / 2 + bs.width / 3 + as.width / 2;
-        break;
-    case ArrowRightThird:
-        x = b.x + bs.width / 2 - bs.width / 3 - as.width / 2;
-        break;
-    default:
-        return;  // remembered, but the arrow stays
+    if (const auto x = arrowX(direction, b, bs, as)) {
+        // It hangs below the bottom edge, overlapping it by 4 points.
+        arrow_->setPosition(*x, b.y - bs.height / 2 - as.height / 2 + 4);
     }
-    // It hangs below the bottom edge, overlapping it by 4 points.
-    arrow_->setPosition(x, b.y - bs.height / 2 - as.height / 2 + 4);
 }
 
 void TextBubbleLayer::setArrowFlip(bool flipped) {
@@ -267,5 +174,46 @@ void TextBubbleLayer::setArrowFlip(bool flipped) {
         arrow_->setFlipX(flipped);
     }
 }
+
+DebugLayer* TextBubbleLayer::editOverlay() const {
+    return SceneManager::sharedManager()->editMode ? DebugLayer::of(parent()) : nullptr;
+}
+
+void TextBubbleLayer::afterSceneShown() {
+    ColorLayer::afterSceneShown();
+    DebugLayer* overlay = editOverlay();
+    if (!overlay) {
+        return;
+    }
+    if (arrow_) {
+        overlay->setArrowFlip(arrow_->isFlipX());
+        overlay->setArrowState(arrowState_);
+    }
+    setTouchMode(TouchMode::OneByOne);
+    setTouchEnabled(true);
+}
+
+bool TextBubbleLayer::touchBegan(Touch* touch) {
+    if (!editOverlay() || !parent()) {
+        return false;
+    }
+    return boundingBox().contains(parent()->convertToNodeSpace(touch->location()));
+}
+
+void TextBubbleLayer::touchMoved(Touch* touch) {
+    auto* story = dynamic_cast<PelkScene*>(Director::shared().runningScene());
+    DebugLayer* overlay = editOverlay();
+    if (!story || !story->paused || !overlay) {
+        return;
+    }
+    dragging_ = true;
+    setPosition(position() + touch->delta());
+    char text[48];
+    std::snprintf(text, sizeof text, "%i,%i", int(std::floor(position().x)),
+                  int(std::floor(position().y)));
+    overlay->setFirstLine(text);
+}
+
+void TextBubbleLayer::touchEnded(Touch*) { dragging_ = false; }
 
 }  // namespace mokt

@@ -3,6 +3,8 @@
 // narrator's icon at its left, at the top-left of the screen), character (the speaker's avatar
 // in its place) and positioned (a smaller frame with an arrow under it, anywhere in the scene).
 // It only draws and fades itself; the scene's bubble flow decides its text, voice and end.
+// In edit mode (a development aid that nothing turns on) it can be dragged while the story
+// scene is paused, and tells the edit overlay where it stands.
 
 #include <limits>
 #include <vector>
@@ -14,6 +16,7 @@
 
 namespace mokt {
 
+class DebugLayer;
 class Label;
 
 // The arrow place that keeps the place computed from the arrow's direction.
@@ -37,6 +40,12 @@ public:
     bool hasAvatar() const { return hasAvatar_; }
     Label* label() const { return label_; }
     Sprite* arrow() const { return arrow_; }
+    bool isDragging() const { return dragging_; }
+
+    void afterSceneShown() override;
+    bool touchBegan(Touch* touch) override;
+    void touchMoved(Touch* touch) override;
+    void touchEnded(Touch* touch) override;
 
     // The bubble flow's record; the flow makes and drops it.
     Ref<TextBubbleParametersObject> parameters;
@@ -46,6 +55,8 @@ private:
     bool buildPositioned(const std::string& text, Point position, int arrowDirection,
                          bool arrowFlip, Point arrowPosition);
     Label* makeLabel(const std::string& text, float widthLimit);
+    // The scene's edit overlay, in edit mode only.
+    DebugLayer* editOverlay() const;
 
     std::vector<Ref<Node>> pieces_;
     Ref<Label> label_;
@@ -53,6 +64,7 @@ private:
     Ref<Sprite> bottomEdge_;
     int arrowState_ = 0;
     bool hasAvatar_ = false;
+    bool dragging_ = false;
 };
 
 }  // namespace mokt

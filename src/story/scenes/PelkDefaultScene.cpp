@@ -1,14 +1,19 @@
 #include "story/scenes/PelkDefaultScene.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Layer.h"
 #include "story/audio/AudioManager.h"
 #include "story/bubbles/TextBubbleLayer.h"
+#include "story/overlays/DebugLayer.h"
 #include "story/position/EpisodeManager.h"
 #include "story/scenes/PelkScene.h"
 #include "story/scenes/SceneDirectory.h"
+#include "story/settings/SceneManager.h"
 #include "story/texts/TextManager.h"
 
 namespace mokt {
@@ -131,6 +136,13 @@ void PelkDefaultScene::addText(Callback<> callback, Point position, int arrowDir
         parameters->position = position;
     }
     bubble->parameters = parameters;
+    if (DebugLayer* overlay =
+            SceneManager::sharedManager()->editMode ? DebugLayer::of(this) : nullptr) {
+        char where[32];
+        std::snprintf(where, sizeof where, "%i, %i", int(std::floor(position.x)),
+                      int(std::floor(position.y)));
+        overlay->setFirstLine(where);
+    }
 
     const std::string voice = subText["audioFileName"].asString();
     if (!voice.empty()) {

@@ -9,6 +9,7 @@
 #include "story/audio/AudioManager.h"
 #include "story/bubbles/TextBubbleLayer.h"
 #include "story/layers/PelkLayer.h"
+#include "story/overlays/DebugLayer.h"
 #include "story/position/EpisodeManager.h"
 #include "story/settings/SceneManager.h"
 #include "story/texts/TextManager.h"
@@ -77,7 +78,15 @@ bool PelkScene::setUpScene() {
     homeMenu->setTouchPriority(kHudPriority);
     addChild(homeMenu, kHomeZ);
 
-    return createNavigation();
+    if (!createNavigation()) {
+        return false;
+    }
+    if (SceneManager::sharedManager()->editMode) {
+        if (DebugLayer* overlay = DebugLayer::create()) {
+            addChild(overlay, kChapterButtonsZ);
+        }
+    }
+    return true;
 }
 
 bool PelkScene::createNavigation() {
