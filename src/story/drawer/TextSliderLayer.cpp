@@ -286,7 +286,9 @@ void TextSliderLayer::changeView(int tag, bool reload) {
         if (open_ && isVisibleOnStage()) {
             loader->setVisible(false);
         }
-        tableView->relocateContainer(false);
+        // A new list is shown from its start (the transcript from its current line), not at
+        // the place where the previous list was left.
+        scrollToStart();
     }
 }
 
@@ -388,7 +390,7 @@ void TextSliderLayer::showSlider() {
 void TextSliderLayer::afterShowSlider() {
     tableView->reloadData();
     tableView->setVisible(true);
-    scrollToCurrentText();
+    scrollToStart();
     sliding_ = false;
     enableSliderButton(true);
     loader->setVisible(false);
@@ -397,13 +399,15 @@ void TextSliderLayer::afterShowSlider() {
     }
 }
 
-void TextSliderLayer::scrollToCurrentText() {
-    Point offset = tableView->contentOffset();
+void TextSliderLayer::scrollToStart() {
+    // The content offset that shows the top of the list; the first opening remembers it.
+    const Point top{tableView->contentOffset().x, tableView->minContainerOffset().y};
     if (topOffset == 0) {
-        topOffset = int(offset.y);
+        topOffset = int(top.y);
     }
-    offset.y = float(topOffset);
+    Point offset = top;
     if (viewType_ == SliderViewDialogue) {
+        // The current text's row at the top.
         const int current = getCurrentTextIndex();
         for (int row = 0; row < current && size_t(row) < textList_.size(); ++row) {
             offset.y += rowSize(size_t(row)).height;

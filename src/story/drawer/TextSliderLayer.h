@@ -142,7 +142,7 @@ private:
     void updateStates(bool animated);
     // The drawer keeps moving while the scene it stands in is paused.
     void keepRunning();
-    void scrollToCurrentText();
+    void scrollToStart();
 
     void onSliderButtonTouched(MenuItem* item);
     void onButtonTouched(MenuItem* item);
