@@ -342,7 +342,8 @@ int TextSliderLayer::getCurrentTextIndex() const {
 }
 
 void TextSliderLayer::showHideSlider() {
-    if (sliding_) {
+    // A drawer that has left the stage has let its table go.
+    if (sliding_ || !tableView) {
         return;
     }
     if (!open_) {
@@ -457,9 +458,13 @@ void TextSliderLayer::enableSliderButton(bool enabled) {
     }
 }
 
-void TextSliderLayer::activeateEpisodeSelector() { changeView(kEpisodesTag, true); }
+void TextSliderLayer::activeateEpisodeSelector() { changeStateToEpisodeSelector(); }
 
-void TextSliderLayer::changeStateToEpisodeSelector() { changeView(kEpisodesTag, true); }
+void TextSliderLayer::changeStateToEpisodeSelector() {
+    if (tableView) {
+        changeView(kEpisodesTag, true);
+    }
+}
 
 void TextSliderLayer::updateStates(bool animated) {
     if (!autoPlaySwitch) {

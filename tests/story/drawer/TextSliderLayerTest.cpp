@@ -253,6 +253,28 @@ TEST_F(TextSliderLayerTest, TheTutorialsDrawerOnlyOpensAndCloses) {
     EXPECT_FALSE(drawer->isOpen());
 }
 
+TEST_F(TextSliderLayerTest, TheMainMenusDrawerHasNoOpeningOrDialogueButton) {
+    stageDrawer(SliderTypeMainMenu);
+    EXPECT_FALSE(drawer->sliderMenu->isVisible());
+    EXPECT_EQ(drawer->dialogueButton, nullptr);
+    EXPECT_EQ(drawer->buttonsMenu->children().size(), 4u);
+    EXPECT_EQ(drawer->titleLabel->string(), "News");
+    // Opened from code it shows no list and tells its own screen name.
+    open();
+    EXPECT_EQ(drawer->tableView->cellCount(), 0u);
+    EXPECT_EQ(hostCalls("sendScreen"), (Strings{"sendScreen Main menu slider"}));
+}
+
+TEST_F(TextSliderLayerTest, ADrawerThatLeftTheStageNoLongerOpens) {
+    stageDrawer(SliderTypeStory);
+    drawer->removeFromParent();
+    EXPECT_EQ(drawer->dimLayer.get(), nullptr);
+    drawer->showHideSlider();
+    drawer->activeateEpisodeSelector();
+    EXPECT_FALSE(drawer->isOpen());
+    EXPECT_TRUE(host->calls.empty());
+}
+
 TEST_F(TextSliderLayerTest, ShareAndFeedbackGoThroughTheParentalGate) {
     std::vector<std::string> gates;
     Ref<Sprite> sharedPicture;
