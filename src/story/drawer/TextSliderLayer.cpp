@@ -608,7 +608,13 @@ size_t TextSliderLayer::currentCount() const {
     }
 }
 
-size_t TextSliderLayer::numberOfCellsInTableView(TableView*) { return currentCount(); }
+size_t TextSliderLayer::numberOfCellsInTableView(TableView*) {
+    // Asked first at every reload: the current row is counted once for all the rows.
+    if (viewType_ == SliderViewDialogue) {
+        currentRow_ = getCurrentTextIndex();
+    }
+    return currentCount();
+}
 
 Size TextSliderLayer::tableCellSizeForIndex(TableView*, size_t idx) { return rowSize(idx); }
 
@@ -689,7 +695,7 @@ TableViewCell* TextSliderLayer::dialogueCell(TableView* table, size_t idx) {
     const bool showAvatar = idx == 0 || textList_[idx]->avatar != textList_[idx - 1]->avatar;
     cell->delegate = this;
     cell->populateCell(textList_[idx], showAvatar);
-    cell->setSelected(int(idx) == getCurrentTextIndex());
+    cell->setSelected(int(idx) == currentRow_);
     return cell;
 }
 

@@ -160,6 +160,7 @@ private:
 
     std::vector<Ref<TextObject>> textList_;
     bool hasList_ = false;
+    int currentRow_ = 0;
     Ref<TabelViewDialogCell> measureDialogue_;
     Ref<TabelViewEpisodeCell> measureEpisode_;
     Ref<TabelViewNewsCell> measureNews_;

@@ -253,7 +253,9 @@ private:
             line("A fake line.", 3, "E01_avB", false, true),
             line("Then we walk.", 4, "E01_avA"),
         })});
-        const Value group1 = Value(ValueArray{Value(ValueArray{line("Night falls.", 0)})});
+        const Value group1 = Value(
+            ValueArray{Value(ValueArray{line("Night falls.", 0), line("The stars come out.", 1),
+                                        line("Everyone sleeps.", 2)})});
         for (const char* code : {"en", "ar"}) {
             write(std::string("Episodes/Episode01/episode01_") + code + ".plist",
                   map({{"Text", Value(ValueArray{group0, group1})}}));

@@ -23,6 +23,12 @@ protected:
     float windowWidth() const { return Director::shared().winSize().width; }
     float drawerWidth() const { return drawer->background->contentSize().width; }
     TouchLayer* dim() const { return drawer->dimLayer.get(); }
+    // The middle of a row of the table on the screen.
+    Point rowCentre(size_t row) const {
+        const Size size = drawer->tableCellSizeForIndex(drawer->tableView, row);
+        return drawer->tableView->cellAtIndex(row)->convertToWorldSpace(
+            {size.width / 2, size.height / 2});
+    }
     template <class Cell>
     Cell* cell(size_t row) const {
         return dynamic_cast<Cell*>(drawer->tableView->cellAtIndex(row));
@@ -81,19 +87,40 @@ TEST_F(TextSliderLayerTest, TheTutorialButtonClosesWithItsReasonAndTheNextCloseC
 TEST_F(TextSliderLayerTest, TheTranscriptLeavesOutHiddenAndFakeTextsAndAlternatesSpeakers) {
     stageDrawer(SliderTypeStory);
     open();
-    Strings texts;
-    Strings sides;
-    for (const Ref<TextObject>& text : drawer->transcript()) {
-        texts.push_back(text->text);
-        sides.push_back(text->isSideFlag ? "right" : "left");
+    Strings rows;
+    for (size_t row = 0; row < drawer->transcript().size(); ++row) {
+        // Built as the table builds a row, whether or not it is in view.
+        Ref<TableViewCell> built = drawer->tableCellAtIndex(drawer->tableView, row);
+        auto* line = dynamic_cast<TabelViewDialogCell*>(built.get());
+        ASSERT_NE(line, nullptr);
+        const TextObject* text = drawer->transcript()[row];
+        rows.push_back(text->text + (text->isSideFlag ? " | right" : " | left") +
+                       (line->avatar->isVisible() ? " | avatar" : ""));
     }
-    EXPECT_EQ(texts, (Strings{"Hello from the camp.", "The well is far.", "Then we walk.",
-                              "Night falls."}));
-    // A, B, A, narrator: every change of speaker turns the side over.
-    EXPECT_EQ(sides, (Strings{"left", "right", "left", "right"}));
-    for (size_t row = 0; row < 4; ++row) {
-        ASSERT_NE(cell<TabelViewDialogCell>(row), nullptr) << row;
-        EXPECT_TRUE(cell<TabelViewDialogCell>(row)->avatar->isVisible()) << row;
+    // Speakers A, B, A alternate, each with its avatar; the narrator's three lines keep one
+    // side and show the avatar on the first only.
+    EXPECT_EQ(rows,
+              (Strings{"Hello from the camp. | left | avatar", "The well is far. | right | avatar",
+                       "Then we walk. | left | avatar", "Night falls. | right | avatar",
+                       "The stars come out. | right", "Everyone sleeps. | right"}));
+}
+
+TEST_F(TextSliderLayerTest, TheSeventhEpisodesArabicNameIsSetSmaller) {
+    const struct {
+        int language;
+        const char* index;
+        float size;
+    } cases[] = {
+        {PelkLanguageArabic, "6", 13},
+        {PelkLanguageArabic, "5", 14},
+        {PelkLanguageEnglish, "6", 14},
+    };
+    for (const auto& c : cases) {
+        SceneManager::sharedManager()->setLanguage(c.language);
+        Ref<TabelViewEpisodeCell> row = TabelViewEpisodeCell::create();
+        ASSERT_NE(row, nullptr);
+        row->populateCell(test::map({{"name", "Story"}, {"index", c.index}, {"state", "5"}}));
+        EXPECT_FLOAT_EQ(row->nameLabel->fontSize(), c.size) << c.language << " " << c.index;
     }
 }
 
@@ -123,19 +150,19 @@ TEST_F(TextSliderLayerTest, TheCurrentRowCountsOnlyTheVisibleTextsBeforeIt) {
         }
         return rows;
     };
-    EXPECT_EQ(tinted(), (Strings{"-", "-", "current", "-"}));
+    EXPECT_EQ(tinted(), (Strings{"-", "-", "current", "-", "-", "-"}));
     ASSERT_NE(drawer->getSelectedBubblePices(), nullptr);
     EXPECT_EQ(drawer->getSelectedBubblePices()->label, cell<TabelViewDialogCell>(2)->label);
     close();
     EpisodeManager::sharedManager()->chapterIndex = 0;
     open();
-    EXPECT_EQ(tinted(), (Strings{"current", "-", "-", "-"}));
+    EXPECT_EQ(tinted(), (Strings{"current", "-", "-", "-", "-", "-"}));
 }
 
 TEST_F(TextSliderLayerTest, ATapOnATranscriptLineGoesToItsChapter) {
     stageDrawer(SliderTypeStory);
     open();
-    tap(centreOf(cell<TabelViewDialogCell>(3)));  // "Night falls.", group 1 scene 0 chapter 0
+    tap(rowCentre(3));  // "Night falls.", group 1 scene 0 chapter 0
     EXPECT_EQ(host->calls.back(), "cell");
     EpisodeManager* position = EpisodeManager::sharedManager();
     EXPECT_EQ(position->episodeIndex, 0);
@@ -242,7 +269,7 @@ TEST_F(TextSliderLayerTest, TheTutorialsDrawerOnlyOpensAndCloses) {
     EXPECT_FALSE(toggle->isOn());
 
     // A row tells the host and goes nowhere.
-    tap(centreOf(cell<TabelViewDialogCell>(3)));
+    tap(rowCentre(3));
     EXPECT_EQ(host->calls, (Strings{"cell"}));
     EXPECT_EQ(EpisodeManager::sharedManager()->episodeSceneIndex, 0);
     EXPECT_TRUE(recorder.calls.empty());
