@@ -88,7 +88,10 @@ void TabelViewDialogCell::createBubble(Label* text, bool side, bool withArrow) {
 
     const char* corner = "Hud/TextBubble/slider_textBubbleLT.png";
     const char* middle = "Hud/TextBubble/slider_textBubbleMid.png";
-    auto piece = [this](const char* file, bool flipX, bool flipY) {
+    enum Flip { Plain, FlipX, FlipY, FlipBoth };
+    auto piece = [this](const char* file, Flip flip) {
+        const bool flipX = flip == FlipX || flip == FlipBoth;
+        const bool flipY = flip == FlipY || flip == FlipBoth;
         Sprite* sprite = drawerImage(file);
         sprite->setFlipX(flipX);
         sprite->setFlipY(flipY);
@@ -97,15 +100,15 @@ void TabelViewDialogCell::createBubble(Label* text, bool side, bool withArrow) {
         bubblePieces.push_back(sprite);
         return sprite;
     };
-    Sprite* centre = piece(middle, false, false);
-    Sprite* top = piece(middle, false, false);
-    Sprite* bottom = piece(middle, false, false);
-    Sprite* left = piece(middle, false, false);
-    Sprite* right = piece(middle, false, false);
-    Sprite* topLeft = piece(corner, false, false);
-    Sprite* topRight = piece(corner, true, false);
-    Sprite* bottomLeft = piece(corner, false, true);
-    Sprite* bottomRight = piece(corner, true, true);
+    Sprite* centre = piece(middle, Plain);
+    Sprite* top = piece(middle, Plain);
+    Sprite* bottom = piece(middle, Plain);
+    Sprite* left = piece(middle, Plain);
+    Sprite* right = piece(middle, Plain);
+    Sprite* topLeft = piece(corner, Plain);
+    Sprite* topRight = piece(corner, FlipX);
+    Sprite* bottomLeft = piece(corner, FlipY);
+    Sprite* bottomRight = piece(corner, FlipBoth);
 
     const Size textSize = sizeOf(text);
     const Size image = centre->contentSize();
@@ -137,7 +140,7 @@ void TabelViewDialogCell::createBubble(Label* text, bool side, bool withArrow) {
     bubbleLayer->setContentSize(size);
 
     if (withArrow) {
-        Sprite* arrow = piece("Hud/TextBubble/slider_textBubbleArrow.png", side, true);
+        Sprite* arrow = piece("Hud/TextBubble/slider_textBubbleArrow.png", side ? FlipBoth : FlipY);
         const float arrowWidth = arrow->contentSize().width;
         if (side) {
             arrow->setRotation(kArrowTilt);

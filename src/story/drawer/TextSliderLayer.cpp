@@ -31,6 +31,14 @@ constexpr float kTableX = 76;
 constexpr float kButtonGap = 25;
 constexpr float kMainMenuButtonGap = 30;
 constexpr int kEpisodeCount = 7;
+constexpr bool kAsPlist = true;
+// The home button leads to the main menu without its intro and without a market episode.
+constexpr int kNoMarketEpisode = 0;
+constexpr bool kSkipIntro = true;
+constexpr bool kAnimated = true;
+constexpr bool kAtOnce = false;
+constexpr bool kReload = true;
+constexpr bool kNoReload = false;
 
 std::string avatarSheet() {
     char name[40];
@@ -44,7 +52,7 @@ void loadHud() { SpriteFrameCache::shared().addSpriteFramesWithFile("Hud_sh01.pl
 // The drawer's episodes: "Episdoes" (spelled so in the list files) of the language's list.
 Value marketEpisodes() {
     const Value list = readPropertyList(
-        SceneManager::sharedManager()->getFileNameByLanguage("Menus/MarketEpisodes", true));
+        SceneManager::sharedManager()->getFileNameByLanguage("Menus/MarketEpisodes", kAsPlist));
     return list["Episdoes"];
 }
 
@@ -153,7 +161,7 @@ bool TextSliderLayer::setUpLayer(int type) {
     tableView->setTouchMode(TouchMode::OneByOne);
     tableView->setTouchPriority(kTouchPriority);
     tableView->reloadData();
-    updateStates(false);
+    updateStates(kAtOnce);
     return true;
 }
 
@@ -370,7 +378,7 @@ void TextSliderLayer::showSlider() {
         api->googleAnalyticSetScreenName(AnalyticMainMenuSlider);
     } else {
         api->googleAnalyticSetScreenName(AnalyticEpisodeSlider);
-        changeView(kDialogueTag, false);
+        changeView(kDialogueTag, kNoReload);
     }
     loader->setVisible(true);
     tableView->setVisible(false);
@@ -414,8 +422,8 @@ void TextSliderLayer::scrollToStart() {
             offset.y += rowSize(size_t(row)).height;
         }
     }
-    tableView->setContentOffset(offset, false);
-    tableView->relocateContainer(false);
+    tableView->setContentOffset(offset, kAtOnce);
+    tableView->relocateContainer(kAtOnce);
 }
 
 void TextSliderLayer::hideSlider() {
@@ -462,7 +470,7 @@ void TextSliderLayer::activeateEpisodeSelector() { changeStateToEpisodeSelector(
 
 void TextSliderLayer::changeStateToEpisodeSelector() {
     if (tableView) {
-        changeView(kEpisodesTag, true);
+        changeView(kEpisodesTag, kReload);
     }
 }
 
@@ -494,7 +502,7 @@ void TextSliderLayer::onButtonTouched(MenuItem* item) {
         return;
     }
     AudioManager::sharedManager()->playEffect("MainMenu_Button01");
-    changeButtonsStates(item, true);
+    changeButtonsStates(item, kReload);
 }
 
 void TextSliderLayer::onTutorialTouched(MenuItem*) {
@@ -548,14 +556,14 @@ void TextSliderLayer::onFeedBackTouched(MenuItem*) {
 void TextSliderLayer::onSwitchTouched(SwitchControl*, ControlEvent) {
     if (sliderType == SliderTypeTutorial) {
         // The finger moved the thumb; the setting stays.
-        updateStates(false);
+        updateStates(kAtOnce);
         return;
     }
     AudioManager::sharedManager()->playEffect("MainMenu_SwitchButton");
     SceneManager* settings = SceneManager::sharedManager();
     const bool wasOn = settings->autoPlay;
     settings->setAutoPlay(!wasOn);
-    updateStates(true);
+    updateStates(kAnimated);
     PelkAPI::sharedAPI()->googleAnalyticSetEvent("UX", wasOn ? "Off" : "On", "AutoPlay");
 }
 
@@ -589,7 +597,7 @@ void TextSliderLayer::setSelectedBubblePices(SelectedBubblePieces* pieces) {
 
 void TextSliderLayer::onHomeTouched(MenuItem*) {
     AudioManager::sharedManager()->playEffect("MainMenu_Button01");
-    SceneManager::sharedManager()->goToMainMenu(0, true);
+    SceneManager::sharedManager()->goToMainMenu(kNoMarketEpisode, kSkipIntro);
 }
 
 size_t TextSliderLayer::currentCount() const {
