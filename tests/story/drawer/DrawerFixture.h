@@ -269,14 +269,34 @@ private:
             {"avatarBorder", {44, 44}},
             {"avatarNarration", {30, 30}},
         };
-        for (const char* frame :
-             {"hud_sliderBtnN",       "hud_sliderBtnS",         "hud_sliderBtnG",
-              "hud_sliderArrow",      "slider_loading",         "slider_episodeN",
-              "slider_episodeS",      "slider_shareN",          "slider_shareS",
-              "slider_feedBackN",     "slider_feedBackS",       "slider_tutorialBtnN",
-              "slider_tutorialBtnS",  "slider_dialogueN",       "slider_dialogueS",
-              "EpisodeSelector_btnG", "EpisodeSelector_startS", "EpisodeSelector_playN",
-              "slider_msgBtnN",       "slider_msgBtnS"}) {
+        for (const char* frame : {"hud_sliderBtnN",
+                                  "hud_sliderBtnS",
+                                  "hud_sliderBtnG",
+                                  "hud_sliderArrow",
+                                  "slider_loading",
+                                  "slider_episodeN",
+                                  "slider_episodeS",
+                                  "slider_shareN",
+                                  "slider_shareS",
+                                  "slider_feedBackN",
+                                  "slider_feedBackS",
+                                  "slider_tutorialBtnN",
+                                  "slider_tutorialBtnS",
+                                  "slider_dialogueN",
+                                  "slider_dialogueS",
+                                  "EpisodeSelector_btnG",
+                                  "EpisodeSelector_startS",
+                                  "EpisodeSelector_playN",
+                                  "slider_msgBtnN",
+                                  "slider_msgBtnS",
+                                  "hud_homeN",
+                                  "hud_homeS",
+                                  "hud_nextBtnN",
+                                  "hud_nextBtnS",
+                                  "hud_nextBtnD",
+                                  "hud_prevBtnN",
+                                  "hud_prevBtnS",
+                                  "hud_prevBtnD"}) {
             hud.emplace_back(frame, Size{32, 32});
         }
         for (int i = 1; i <= 7; ++i) {
