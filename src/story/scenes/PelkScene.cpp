@@ -329,10 +329,13 @@ float PelkScene::homeShownX() const {
 void PelkScene::onSliderShow() {
     chapterMenu->setEnabled(false);
     pauseScene(true);
+    // The home button comes in with the drawer while the rest of the scene stands still.
+    homeMenu->resumeSchedulerAndActions();
     homeMenu->runAction(easeInOut(moveTo(0.3f, {homeShownX(), homeMenu->position().y}), 3));
 }
 
 void PelkScene::onSliderHide() {
+    homeMenu->resumeSchedulerAndActions();
     homeMenu->runAction(easeInOut(moveTo(0.3f, {-homeShownX(), homeMenu->position().y}), 3));
 }
 

@@ -8,10 +8,13 @@
 
 #include "bridge/MessageData.h"
 
+#include "platform/core/Geometry.h"
 #include "platform/files/Value.h"
+#include "platform/widgets/SwitchControl.h"
 
 namespace mokt {
 
+class Node;
 class Scene;
 
 // The interface language, stored as its code under "PelkLanguage".
@@ -97,6 +100,15 @@ public:
     void goToFinishEpisodeScene();
     // The story ends for now: its scene stops advancing, its spanning music stops.
     void leaveStory();
+
+    // The on/off switch of the settings dialog and the drawer, on its background picture: both
+    // at position, added at z 15 to parent (or to target when there is no parent). The thumb
+    // carries a tick (tag 1) and a cross (tag 2); switchOnChangeState shows the one that fits.
+    SwitchControl* createSwitchControl(Point position, Node* target, SwitchCallback callback,
+                                       Node* parent = nullptr);
+    // Moves the switch and its background together.
+    void switchSetPosition(SwitchControl* control, Point position);
+    void switchOnChangeState(SwitchControl* control);
 
     // The fraction of the current second, in microseconds.
     float getCurrentTime() const;
