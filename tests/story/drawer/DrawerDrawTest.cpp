@@ -1,7 +1,8 @@
 // The open drawer on screen, drawn from the built sample book in both languages: the drawer's
 // paper at the right, the dimmed scene at the left. The pictures are written to the folder
-// that MOKT_DRAWER_SHOTS names, so that a person can look at them. Runs when MOKT_BOOK names
-// the built book (build/book) and an offscreen OpenGL ES 2 context can be made.
+// that MOKT_DRAWER_SHOTS names, so that a person can look at them. Reads the built book
+// (build/book, or the one MOKT_BOOK names); skips where no offscreen OpenGL ES 2 context can be
+// made.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -34,10 +35,8 @@ namespace {
 class DrawerDrawTest : public test::Stage, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        const char* book = std::getenv("MOKT_BOOK");
-        if (!book) {
-            GTEST_SKIP() << "MOKT_BOOK does not name the built book";
-        }
+        const char* named = std::getenv("MOKT_BOOK");
+        const char* book = named ? named : MOKT_BOOK_DIR;
         gl_ = std::make_unique<test::OffscreenGl>(615, 384);
         if (!gl_->ok()) {
             GTEST_SKIP() << "no offscreen OpenGL ES 2 context: " << gl_->failure();
