@@ -172,6 +172,13 @@ TEST_F(StoryCore, NavigationWalksChaptersScenesAndGroups) {
     EXPECT_EQ(position->episodeSceneIndex, 3) << "one past the last group";
 }
 
+TEST_F(StoryCore, EnteringAnEpisodeTellsAnalyticsAndTheLastReadDate) {
+    EpisodeManager::sharedManager()->goToEpisode(0, -1, -1, -1);
+    const auto lines = host.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "sendScreen Episode01"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "saveLastReadDate"), lines.end());
+}
+
 TEST_F(StoryCore, AStoredPositionOutsideTheBookStartsTheEpisodeOver) {
     EpisodeManager* position = EpisodeManager::sharedManager();
     position->goToEpisode(0, 7, 3, 1);

@@ -1,5 +1,7 @@
 #include "story/position/EpisodeManager.h"
 
+#include "bridge/ParseManager.h"
+#include "bridge/PelkAPI.h"
 #include "platform/core/Log.h"
 #include "story/audio/AudioManager.h"
 #include "story/scenes/PelkEpisode.h"
@@ -59,6 +61,8 @@ void EpisodeManager::goToEpisode(int episode, int group, int scene, int chapter)
     currentScene_ = nullptr;
     auto& makeEpisode = SceneDirectory::shared().episode;
     currentEpisode_ = makeEpisode ? makeEpisode(episode) : nullptr;
+    PelkAPI::sharedAPI()->googleAnalyticSetScreenName(episode + 1);
+    ParseManager::sharedManager()->saveLastReadDate();
 
     if (group >= 0 && scene >= 0) {
         const int keepGroup = episodeSceneIndex, keepScene = sceneIndex;
