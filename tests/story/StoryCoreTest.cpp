@@ -35,8 +35,10 @@ Value entry(int chapter, const char* text, ValueMap extra = {}) {
 
 // A book of three groups: [A, B], [C], [D]. B's first chapter has no text of its own.
 Value textList() {
-    ValueArray groupA{ValueArray{entry(0, "a0"), entry(1, "a1", {{"isHidden", true}})},
-                      ValueArray{entry(0, ""), entry(1, "b1"), entry(1, "b1 again")}};
+    ValueArray groupA{
+        ValueArray{entry(0, "a0", {{"subText", ValueArray{ValueMap{{"text", "a0"}}}}}),
+                   entry(1, "a1", {{"isHidden", true}})},
+        ValueArray{entry(0, ""), entry(1, "b1"), entry(1, "b1 again")}};
     ValueArray groupC{ValueArray{entry(0, "c0"), entry(1, "c1"), entry(2, "c2")}};
     ValueArray groupD{ValueArray{entry(0, "")}};
     ValueMap arrow{{"position", ValueMap{{"x", 100}, {"y", 200}}}};
@@ -150,6 +152,20 @@ TEST_F(StoryCore, TextsCountEntriesAndLookUpByChapterIndex) {
     EXPECT_EQ(texts->getArrowPosition(0), (Point{100, 200}));
     texts->loadEpisode();
     EXPECT_EQ(texts->getTextCount(), 7) << "a second load gives the same list";
+}
+
+TEST_F(StoryCore, EditModeWritesTheEditedBubbleAndArrowsToTheWritablePath) {
+    TextManager* texts = TextManager::sharedManager();
+    texts->loadEpisode();
+    at(0, 0, 0);
+    ValueMap bubble{{"position", ValueMap{{"x", 12}, {"y", 34}}}, {"arrowDirection", 2}};
+    texts->saveBubble(ValueMap{
+        {"bubble", bubble},
+        {"touchAnimations", ValueArray{ValueMap{{"position", ValueMap{{"x", 7.8}, {"y", 9.2}}}}}}});
+    const Value saved = readPropertyList((root_ / "data/episode01_en.plist").string());
+    EXPECT_EQ(saved["Text"][0][0][0]["subText"][0]["bubble"]["position"]["y"].asInt(), 34);
+    EXPECT_EQ(saved["TouchArrow"][0][0]["position"]["x"].asString(), "7");
+    EXPECT_EQ(saved["Text"][0][1][1]["sceneIndex"].asString(), "1") << "with the index keys";
 }
 
 TEST_F(StoryCore, NavigationWalksChaptersScenesAndGroups) {

@@ -83,6 +83,8 @@ bool PelkScene::setUpScene() {
     }
     if (SceneManager::sharedManager()->editMode) {
         if (DebugLayer* overlay = DebugLayer::create()) {
+            overlay->saveBubble = Callback<const Value&>::function(
+                [](const Value& edits) { TextManager::sharedManager()->saveBubble(edits); });
             addChild(overlay, kChapterButtonsZ);
         }
     }

@@ -1,5 +1,6 @@
 #include "story/texts/TextManager.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/core/Log.h"
@@ -152,6 +153,49 @@ Point TextManager::getArrowPosition(int n) const {
         return {size.width / 2, size.height / 2};
     }
     return {float(entry["position"]["x"].asInt()), float(entry["position"]["y"].asInt())};
+}
+
+}  // namespace mokt
+
+namespace mokt {
+
+void TextManager::saveBubble(const Value& edits) {
+    if (!loaded_.isMap()) {
+        return;
+    }
+    const EpisodeManager* position = EpisodeManager::sharedManager();
+    if (edits["bubble"].isMap() && position->episodeSceneIndex >= 0 && position->sceneIndex >= 0) {
+        Value& scene = loaded_.map()["Text"]
+                           .array()
+                           .at(size_t(position->episodeSceneIndex))
+                           .array()
+                           .at(size_t(position->sceneIndex));
+        for (Value& entry : scene.array()) {
+            if (entry["chapterIndex"].asInt() == position->chapterIndex) {
+                ValueArray& subTexts = entry.map()["subText"].array();
+                if (size_t(subTextIndex) < subTexts.size()) {
+                    subTexts[size_t(subTextIndex)].map()["bubble"] = edits["bubble"];
+                }
+                break;
+            }
+        }
+    }
+    const ValueArray& arrows = edits["touchAnimations"].asArray();
+    if (!arrows.empty() && position->episodeSceneIndex >= 0) {
+        ValueArray& group =
+            loaded_.map()["TouchArrow"].array().at(size_t(position->episodeSceneIndex)).array();
+        for (size_t i = 0; i < arrows.size() && i < group.size(); ++i) {
+            const Value& place = arrows[i]["position"];
+            group[i].map()["position"] =
+                ValueMap{{"x", std::to_string(int(std::floor(place["x"].asDouble())))},
+                         {"y", std::to_string(int(std::floor(place["y"].asDouble())))}};
+        }
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "episode%.2d_%s.plist", position->episodeIndex + 1,
+                  SceneManager::sharedManager()->getLanguageCode().c_str());
+    writePropertyList(FileUtils::shared().writablePath() + name,
+                      ValueMap{{"Text", loaded_["Text"]}, {"TouchArrow", loaded_["TouchArrow"]}});
 }
 
 }  // namespace mokt

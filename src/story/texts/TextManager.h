@@ -29,6 +29,11 @@ public:
     // The number of chapter entries of a scene of the current episode.
     int chaptersCount(int group, int scene) const;
 
+    // Edit mode only: the edited bubble of the current sub-text and the arrows' places
+    // ({"bubble": ..., "touchAnimations": [{"position": {"x", "y"}}...]}) go into the loaded
+    // texts, which are written whole to the writable path.
+    void saveBubble(const Value& edits);
+
     int currentTextIndex = 0;
     int subTextIndex = 0;
 
