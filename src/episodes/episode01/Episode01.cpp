@@ -1,6 +1,5 @@
 #include "episodes/episode01/Episode01.h"
 
-#include "bridge/ParseManager.h"
 #include "episodes/episode01/E01S01C01.h"
 #include "episodes/episode01/IntroScene.h"
 
@@ -15,13 +14,8 @@ constexpr SceneFactoryRow kScenes[] = {
 
 }  // namespace
 
-Episode01::Episode01() {
-    readScenes(1);
-    ParseManager::sharedManager()->parseAddReadTag(0, true);
-}
-
 PelkScene* Episode01::getEpisodeScene(int group, int index) {
-    return makeSceneFromTable(keyAt(group, index), kScenes, std::size(kScenes));
+    return sceneFromTable(group, index, kScenes);
 }
 
 }  // namespace mokt

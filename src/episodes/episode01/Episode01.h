@@ -1,13 +1,12 @@
 #pragma once
-// Episode 1: its scene table and the scene classes its keys name.
+// Episode 1: the scene classes that its keys name.
 
-#include "story/scenes/PelkEpisode.h"
+#include "episodes/common/EpisodeClass.h"
 
 namespace mokt {
 
-class Episode01 : public Creatable<Episode01, PelkEpisode> {
+class Episode01 : public Creatable<Episode01, NumberedEpisode<1>> {
 public:
-    Episode01();
     PelkScene* getEpisodeScene(int group, int index) override;
 };
 

@@ -1,6 +1,5 @@
 #include "episodes/episode07/Episode07.h"
 
-#include "bridge/ParseManager.h"
 #include "episodes/episode07/E07S12C01.h"
 
 namespace mokt {
@@ -13,13 +12,8 @@ constexpr SceneFactoryRow kScenes[] = {
 
 }  // namespace
 
-Episode07::Episode07() {
-    readScenes(7);
-    ParseManager::sharedManager()->parseAddReadTag(6, true);
-}
-
 PelkScene* Episode07::getEpisodeScene(int group, int index) {
-    return makeSceneFromTable(keyAt(group, index), kScenes, std::size(kScenes));
+    return sceneFromTable(group, index, kScenes);
 }
 
 }  // namespace mokt

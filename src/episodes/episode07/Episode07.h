@@ -1,13 +1,12 @@
 #pragma once
-// Episode 7: its scene table and the scene classes its keys name.
+// Episode 7: the scene classes that its keys name.
 
-#include "story/scenes/PelkEpisode.h"
+#include "episodes/common/EpisodeClass.h"
 
 namespace mokt {
 
-class Episode07 : public Creatable<Episode07, PelkEpisode> {
+class Episode07 : public Creatable<Episode07, NumberedEpisode<7>> {
 public:
-    Episode07();
     PelkScene* getEpisodeScene(int group, int index) override;
 };
 
