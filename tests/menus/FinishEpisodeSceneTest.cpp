@@ -18,9 +18,9 @@ protected:
         frame("Market_bg", 320, 300);
         frame("Market_bgSmallBox", 200, 120);
         frame("Market_Episode02N", 180, 100);
-        for (const char* name : {"commingSoon_homeN", "commingSoon_homeS", "commingSoon_marketN",
-                                 "commingSoon_marketS", "Market_buyN", "Market_buyS",
-                                 "Market_buyD"}) {
+        for (const char* name :
+             {"commingSoon_homeN", "commingSoon_homeS", "commingSoon_marketN",
+              "commingSoon_marketS", "Market_buyN", "Market_buyS", "Market_buyD"}) {
             frame(name, 90, 36);
         }
     }

@@ -101,6 +101,10 @@ protected:
         SpriteFrameCache::shared().addSpriteFrame(SpriteFrame::create(texture), name);
     }
 
+    std::string packagePath(const std::string& path) const {
+        return (root_ / "pkg" / path).string();
+    }
+
     void writeFile(const std::string& path, const Value& value) {
         std::filesystem::create_directories((root_ / "pkg" / path).parent_path());
         writePropertyList((root_ / "pkg" / path).string(), value);
