@@ -11,6 +11,8 @@
 #include "platform/animation/Fixtures.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/render/Sprite.h"
+#include "story/layers/PelkLayer.h"
+#include "story/scenes/PelkScene.h"
 
 namespace mokt::test {
 namespace {
@@ -53,6 +55,14 @@ struct FakeDrawer : TutorialDrawer {
     Ref<Layer> node;
     Ref<Sprite> sliderGlow, startGlow, label;
     std::vector<Ref<Sprite>> pieces;
+};
+
+// A story scene with an empty layer.
+struct BareStory : Creatable<BareStory, PelkScene> {
+    bool setUpScene() {
+        mainLayer = PelkLayer::create();
+        return PelkScene::setUpScene();
+    }
 };
 
 class TutorialLayerTest : public MenuFixture {
@@ -288,6 +298,34 @@ TEST_F(TutorialLayerTest, ItClaimsEveryTouchAndAShowingAgainStartsOver) {
     EXPECT_EQ(again->step, 0);
     advance(1.1f);
     EXPECT_EQ(bubbleText(again), "en:Tutorial_Welcome");
+}
+
+TEST_F(TutorialLayerTest, TheFirstStorySceneShowsItOnceAndItRunsOverThePausedStory) {
+    for (const char* name : {"hud_homeN", "hud_homeS", "hud_nextBtnN", "hud_nextBtnS",
+                             "hud_nextBtnD", "hud_prevBtnN", "hud_prevBtnS", "hud_prevBtnD"}) {
+        frame(name, 30, 30);
+    }
+    auto* first = BareStory::create();
+    ASSERT_NE(first, nullptr);
+    Director::shared().replaceScene(first);
+    step();
+    step();
+    auto* tutorial = dynamic_cast<TutorialLayer*>(first->tutorialLayer.get());
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(SceneManager::sharedManager()->getIsTutorialShowed());
+    EXPECT_TRUE(first->paused);
+    advance(1.2f);
+    EXPECT_EQ(bubbleText(tutorial), "en:Tutorial_Welcome") << "the tutorial runs on";
+    Ref<TutorialLayer> keep = tutorial;
+    tutorial->onCloseTouched(nullptr);
+    advance(1.5f);
+    EXPECT_FALSE(first->paused);
+
+    auto* second = BareStory::create();
+    Director::shared().replaceScene(second);
+    step();
+    step();
+    EXPECT_EQ(second->tutorialLayer, nullptr);
 }
 
 }  // namespace
