@@ -477,6 +477,12 @@ class Book:
                 self.add_sheet(produce, kind, sheet, frames, path)
             for rel, blob in sorted(screen.files.items()):
                 self.data(produce, kind, rel, blob)
+            for rel, svg in sorted(screen.images.items()):
+                for set_name, scale in SETS:
+                    out = self.place(kind, rel, set_name)
+                    task = Task('image %s/%s' % (set_name, rel), digest(VERSION, 'image', svg, scale), [out],
+                                render.build_image, (out, svg, scale))
+                    self.emit(produce, task, kind, set_name)
             for sound in sorted(screen.sounds):
                 if self.sounds[sound].get('in', 'episodes') not in ('package', kind):
                     raise BookError(path, 'the screen plays "%s", which is not in the %s' % (sound, kind))

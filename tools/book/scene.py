@@ -40,6 +40,7 @@ class SceneOut:
         self.sounds = set()
         self.avatars = {}      # avatar frame -> svg
         self.level_sheets = []
+        self.images = {}       # set-relative path -> svg
 
 
 class SceneReader:
@@ -57,7 +58,7 @@ class SceneReader:
     def read(self):
         c, d = self.c, self.data
         c.only(d, {'scene', 'screen', 'key', 'folder', 'sheets', 'frames', 'nodes', 'level', 'chapters',
-                   'arrows', 'sounds', 'group_sounds', 'about'}, 'the scene')
+                   'arrows', 'sounds', 'group_sounds', 'about', 'images'}, 'the scene')
         # A screen (the splash, a menu) has pictures and sounds but no chapters.
         self.screen = 'screen' in d
         if self.screen:
@@ -102,6 +103,12 @@ class SceneReader:
                 line = self.lines(spec['lines'], where)[0]
                 svg = with_lines(svg, piece.size, [line['ar'], line['en']])
             self.out.sheets[sheet].append((frame, svg))
+        # Whole pictures (a screen's backdrop), drawn at each asset set's scale.
+        for rel, spec in c.get(d, 'images', dict, 'the scene', {}).items():
+            where = 'image "%s"' % rel
+            c.only(spec, {'art', 'look'}, where)
+            piece = self.kit.need(c.get(spec, 'art', str, where), self.path)
+            self.out.images[rel] = self.kit.svg(piece.name, c.get(spec, 'look', dict, where, {}), self.path)
         if 'level' in d:
             self.read_level(c.get(d, 'level', dict, 'the scene'))
         for sound in c.get(d, 'sounds', list, 'the scene', []):

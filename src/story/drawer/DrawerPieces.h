@@ -14,7 +14,6 @@ namespace mokt {
 // The words of the drawer, its cells, the menus and the dialogs.
 inline constexpr Color3B kDrawerTextColor{104, 48, 50};
 inline constexpr Color3B kHighlightColor{41, 178, 247};
-inline constexpr Color3B kWhite{255, 255, 255};
 
 // A sprite of a frame of the frame cache; an empty sprite when the cache lacks it.
 Sprite* drawerSprite(const std::string& frame);

@@ -170,9 +170,9 @@ void TabelViewDialogCell::setSelected(bool selected) {
         }
     }
     for (const Ref<Sprite>& piece : bubblePieces) {
-        piece->setColor(selected ? kHighlightColor : kWhite);
+        piece->setColor(selected ? kHighlightColor : colors::kWhite);
     }
-    label->setColor(selected ? kWhite : kDrawerTextColor);
+    label->setColor(selected ? colors::kWhite : kDrawerTextColor);
 }
 
 }  // namespace mokt

@@ -87,7 +87,7 @@ void TabelViewEpisodeCell::populateCell(const Value& entry) {
     startMenu->setVisible(ready);
     startMenu->setEnabled(ready);
     startLabel->setVisible(false);
-    picture->setColor(ready ? kWhite : kNotReadyTint);
+    picture->setColor(ready ? colors::kWhite : kNotReadyTint);
     if (ready) {
         startItem->setNormalImage(drawerSprite("EpisodeSelector_playN"));
         startItem->setSelectedImage(drawerSprite("EpisodeSelector_playN"));
