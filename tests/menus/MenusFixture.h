@@ -152,6 +152,16 @@ protected:
         }
         return count;
     }
+    // The last call of the method, as "name arg arg"; "" when there was none.
+    std::string lastCall(const std::string& name) const {
+        const auto lines = host.lines();
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            if (line->rfind(name + " ", 0) == 0 || *line == name) {
+                return *line;
+            }
+        }
+        return "";
+    }
     bool logged(const std::string& part) const {
         for (const auto& line : logLines) {
             if (line.find(part) != std::string::npos) {
