@@ -185,9 +185,12 @@ bool AndroidSplashLayer::setUpLayer() {
         parallax_->setPosition(at.x, at.y - kSkyHeight);
     }
 
-    saveAnimationNodes({nodes_[Sun], nodes_[Clouds], nodes_[Dust1], nodes_[Dust2], nodes_[Dust3],
-                        nodes_[Tent], nodes_[Tree], nodes_[Foreground], nodes_[Logo], nodes_[Quen],
-                        nodes_[SunGlare], nodes_[Caravan], nodes_[Mountains]});
+    for (int id : {Sun, Clouds, Dust1, Dust2, Dust3, Tent, Tree, Foreground, Logo, Quen, SunGlare,
+                   Caravan, Mountains}) {
+        if (nodes_[id]) {
+            saveAnimationNodes({nodes_[id].get()});
+        }
+    }
 #ifdef MOKT_SPLASH_HAS_MESSAGE_BUBBLES
     messages()->setHostNode(parallax_ ? static_cast<Node*>(parallax_.get()) : this);
     messages()->setDelegate(this);
