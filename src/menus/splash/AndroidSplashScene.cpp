@@ -24,6 +24,8 @@ constexpr int kTouchPriority = INT_MAX;
 constexpr bool kNoSwallow = false;
 constexpr int kLogoSpriteZ = 10;
 constexpr int kCloudTag = 2;
+// The parallax node carries the avatar's bubble, which stands over the whole panorama.
+constexpr int kBubbleHostZ = 40;
 constexpr float kEaseRate = 3;
 // No default z: the node keeps the level layer's own order of arrival.
 constexpr int kDefaultZ = INT_MIN;
@@ -183,6 +185,7 @@ bool AndroidSplashLayer::setUpLayer() {
         // The panorama starts in the sky.
         const Point at = parallax_->position();
         parallax_->setPosition(at.x, at.y - kSkyHeight);
+        parallax_->setZOrder(kBubbleHostZ);
     }
 
     for (int id : {Sun, Clouds, Dust1, Dust2, Dust3, Tent, Tree, Foreground, Logo, Quen, SunGlare,
