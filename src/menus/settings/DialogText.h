@@ -12,7 +12,7 @@
 namespace mokt {
 
 // A label in `font` at the point size of `sizeKey`; null (with the font's log line) when the
-// font is missing, which the helpers below accept.
+// font is missing, which the functions below accept.
 Label* dialogLabel(const std::string& text, const std::string& font, const std::string& sizeKey,
                    Size area = {}, TextAlignment alignment = TextAlignment::Center,
                    VerticalTextAlignment vertical = VerticalTextAlignment::Center,
