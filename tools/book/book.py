@@ -470,11 +470,20 @@ class Book:
             self.add_sheet(produce, 'episodes', 'E%02d_avatars_sh01.plist' % number, sorted(avatars.items()), path)
 
     def add_screens(self, produce):
+        # Several screens may draw from one sheet (the dialogs share the framed card): each
+        # lists the frames it needs, and a frame that two of them list must be drawn alike.
+        sheets = {}
         for name, kind in sorted(self.screens.items()):
             path = os.path.join(self.content, 'screens', name + '.yaml')
             screen = SceneReader(path, load_yaml(path), self.kit, self, 0).read()
             for sheet, frames in sorted(screen.sheets.items()):
-                self.add_sheet(produce, kind, sheet, frames, path)
+                skind, merged, _ = sheets.setdefault(sheet, (kind, {}, path))
+                if skind != kind:
+                    raise BookError(path, 'the sheet %s goes to both the %s and the %s' % (sheet, skind, kind))
+                for frame, svg in frames:
+                    if merged.setdefault(frame, svg) != svg:
+                        raise BookError(path, 'the frame %s of %s is drawn differently by two screens'
+                                        % (frame, sheet))
             for rel, blob in sorted(screen.files.items()):
                 self.data(produce, kind, rel, blob)
             for rel, svg in sorted(screen.images.items()):
@@ -486,6 +495,8 @@ class Book:
             for sound in sorted(screen.sounds):
                 if self.sounds[sound].get('in', 'episodes') not in ('package', kind):
                     raise BookError(path, 'the screen plays "%s", which is not in the %s' % (sound, kind))
+        for sheet, (kind, frames, path) in sorted(sheets.items()):
+            self.add_sheet(produce, kind, sheet, list(frames.items()), path)
 
     def add_lists(self, produce):
         """Data lists written as they are described: content/lists/*.yaml, each with its

@@ -66,6 +66,16 @@ EXPECT = {
         'tappable': ['E07S12C01_hesk', 'E07S12C01_durvan', 'E07S12C01_jars', 'E07S12C01_man'],
         'sounds': ['E01S01C01_pot'],
     },
+    'Settings': {
+        'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
+                   'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',
+                   'settings_shadow'],
+        'sounds': ['MainMenu_Button01', 'MainMenu_SwitchButton'],
+    },
+    'ParentalGate': {
+        'frames': ['ParentalGate_bg', 'ParentalGateLinesBg', 'ParentalGate_closeN', 'ParentalGate_closeS'],
+        'sounds': ['MainMenu_Button01'],
+    },
 }
 
 

@@ -38,6 +38,7 @@ class SceneOut:
         self.group_audio = []
         self.voices = []       # (sound name, language, text, voice settings)
         self.sounds = set()
+        self.images = {}       # set-relative image path -> svg (screens only)
         self.avatars = {}      # avatar frame -> svg
         self.level_sheets = []
         self.images = {}       # set-relative path -> svg
@@ -58,7 +59,7 @@ class SceneReader:
     def read(self):
         c, d = self.c, self.data
         c.only(d, {'scene', 'screen', 'key', 'folder', 'sheets', 'frames', 'nodes', 'level', 'chapters',
-                   'arrows', 'sounds', 'group_sounds', 'about', 'images'}, 'the scene')
+                   'arrows', 'sounds', 'group_sounds', 'about', 'images', 'data'}, 'the scene')
         # A screen (the splash, a menu) has pictures and sounds but no chapters.
         self.screen = 'screen' in d
         if self.screen:
@@ -67,7 +68,20 @@ class SceneReader:
             for key in ('scene', 'key', 'chapters', 'arrows', 'group_sounds'):
                 if key in d:
                     c.fail('a screen has no "%s"' % key)
+            # Whole images (drawn in every asset set) and data lists that the screen's code reads.
+            for rel, spec in c.get(d, 'images', dict, 'the screen', {}).items():
+                where = 'image "%s"' % rel
+                c.only(spec, {'art', 'look'}, where)
+                piece = self.kit.need(c.get(spec, 'art', str, where), self.path)
+                self.out.images[rel] = self.kit.svg(piece.name, c.get(spec, 'look', dict, where, {}), self.path)
+            for rel, value in c.get(d, 'data', dict, 'the screen', {}).items():
+                if not rel.endswith('.plist'):
+                    c.fail('data "%s" must be a .plist name' % rel)
+                self.out.files[rel] = plist.dumps(value)
         else:
+            for key in ('images', 'data'):
+                if key in d:
+                    c.fail('a scene has no "%s"' % key)
             self.name = c.get(d, 'scene', str, 'the scene')
             self.key = c.get(d, 'key', str, 'the scene')
         self.folder = c.get(d, 'folder', str, 'the scene', '')
