@@ -11,22 +11,13 @@
 #include <string>
 
 #include "bridge/MessageData.h"
+#include "bridge/TabelViewNewsCellType.h"
 #include "platform/scene/Layer.h"
 #include "platform/text/Label.h"
 #include "platform/widgets/Menu.h"
 #include "story/bubbles/TextBubbleArrowDirection.h"
 
 namespace mokt {
-
-// The type of a pushed message and of the bubble's action button.
-enum TabelViewNewsCellType {
-    NewsCellNone = 0,
-    NewsCellLike = 2,
-    NewsCellFollow = 3,
-    NewsCellShare = 4,
-    NewsCellFeedback = 5,
-    NewsCellRate = 6,
-};
 
 // The rate bubble's buttons tell their answer by tag.
 inline constexpr int kRateNoTag = 0;

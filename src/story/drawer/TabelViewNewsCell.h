@@ -4,22 +4,13 @@
 // message that the drawer's news list owns.
 
 #include "bridge/MessageData.h"
+#include "bridge/TabelViewNewsCellType.h"
 #include "platform/scene/Layer.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/TableView.h"
 #include "story/drawer/DrawerPieces.h"
 
 namespace mokt {
-
-// A message's action.
-enum TabelViewNewsCellType {
-    NewsCellNone = 0,
-    NewsCellLike = 2,
-    NewsCellFollow = 3,
-    NewsCellShare = 4,
-    NewsCellFeedback = 5,
-    NewsCellRate = 6,
-};
 
 class TabelViewNewsCell : public Creatable<TabelViewNewsCell, TableViewCell> {
 public:
