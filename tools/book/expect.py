@@ -28,6 +28,20 @@ EXPECT = {
                    'pauseDownload', 'pauseDownload_click', 'pauseDownloadDeactivated'],
         'nodes': {'SlideShow': ('MarketOffer_sh01.plist', False, ['Idle'])},
     },
+    'Pacman': {
+        'frames': ['Game_Pacman_bg', 'Game_Pacman_playN', 'Game_Pacman_playS', 'Game_Pacman_exitN',
+                   'Game_Pacman_exitS', 'Game_Pacman_resultBg', 'Game_Pacman_replayN', 'Game_Pacman_replayS',
+                   'Game_Pacman_nextN', 'Game_Pacman_nextS', 'Game_Pacman_stars'] +
+                  ['Game_Pacman_sheep%02d' % n for n in range(1, 6)] + ['Game_Pacman_dog%02d' % n for n in range(1, 6)],
+        'nodes': {
+            'Game_Pacman_boy': ('Game_Pacman_sh01.plist', False,
+                                ['Idle1', 'Idle2', 'ActiveToIdle2', 'ActiveFromIdle2', 'Active2']),
+            'Game_Pacman_hand': ('Game_Pacman_sh01.plist', False, ['Idle1']),
+            'Game_Pacman_sheepLives': ('Game_Pacman_sh01.plist', False, ['Idle1', 'Idle2', 'Idle3', 'Idle4']),
+        },
+        'sounds': ['MainMenu_Button01', 'Game_Pacman_collectFood', 'Game_Pacman_win', 'Game_Pacman_sheep1',
+                   'Game_Pacman_dog1', 'Game_Pacman_dog2'],
+    },
     'Intro': {'chapters': 1},
     'E01S01C01': {
         'chapters': 8, 'arrows': 3,
