@@ -137,8 +137,8 @@ bool GameResultLayer::layOutCard(const GameResultCard& card) {
     return true;
 }
 
-Label* GameResultLayer::addText(const std::string& key, const std::string& sizeKey,
-                                Size dimensions, Point position) {
+Label* GameResultLayer::addText(const std::string& key, const std::string& sizeKey, Size dimensions,
+                                Point position) {
     SceneManager* settings = SceneManager::sharedManager();
     Label* text = Label::create(settings->getMenuText(key), settings->getSceneFont(),
                                 float(settings->getFontSize(sizeKey)), dimensions);

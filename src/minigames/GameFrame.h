@@ -40,7 +40,7 @@ Layer* presentResult(Node* game, Node* card, float seconds, int z);
 struct GameResultCard {
     const char* background;
     const char* titleKey;
-    float titleDrop;         // from the top of the card to the title
+    float titleDrop;          // from the top of the card to the title
     bool raiseTitleInArabic;  // 4 points higher in a right-to-left language
     const char* replayNormal;
     const char* replaySelected;

@@ -26,11 +26,10 @@ void MZPacManGameObject::die() {
     // The one sound of the book that the story's audio channels do not carry.
     SimpleAudioEngine::sharedEngine().playEffect("pacman_death.wav");
     stopNagivating();
-    sprite()->runAction(
-        sequence(repeat(sequence(fadeOut(kBlinkFade), delay(kBlinkRest), fadeIn(kBlinkFade),
-                                 delay(kBlinkRest)),
-                        kBlinks),
-                 call(this, &MZPacManGameObject::afterDie)));
+    sprite()->runAction(sequence(repeat(sequence(fadeOut(kBlinkFade), delay(kBlinkRest),
+                                                 fadeIn(kBlinkFade), delay(kBlinkRest)),
+                                        kBlinks),
+                                 call(this, &MZPacManGameObject::afterDie)));
 }
 
 void MZPacManGameObject::afterDie() {

@@ -44,7 +44,7 @@ public:
     bool setUpNode();
 
     static bool MZNavigationDirectionOppositeToNavigationDirection(MZNavigationDirection a,
-                                                                  MZNavigationDirection b);
+                                                                   MZNavigationDirection b);
     // The tile step of a direction (column, row).
     static Point tileStep(MZNavigationDirection direction);
 

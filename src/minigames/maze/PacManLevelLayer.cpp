@@ -225,8 +225,7 @@ Point PacManLevelLayer::randomGhostCoordinates() {
     for (;;) {
         const Point tile{float(chance.nextUnseeded() % uint32_t(mw - 1)),
                          float(chance.nextUnseeded() % uint32_t(mh - 1))};
-        if (isTileNavigable(tile) &&
-            positionForTileCoord(tile).distance(sheep) > kDogDistance) {
+        if (isTileNavigable(tile) && positionForTileCoord(tile).distance(sheep) > kDogDistance) {
             return positionForTileCoord(tile);
         }
     }
@@ -307,7 +306,9 @@ void PacManLevelLayer::pacmanDidDie(MZPacManGameObject* sheep) {
     updateLivesWithValue(sheep->lives);
 }
 
-void PacManLevelLayer::updateLivesWithValue(int lives) { mokt::updateLivesWithValue(lives_, lives); }
+void PacManLevelLayer::updateLivesWithValue(int lives) {
+    mokt::updateLivesWithValue(lives_, lives);
+}
 
 void PacManLevelLayer::playSheepSound() {
     if (Chance::shared().nextUnseeded() % 100 % 2 == 0) {
@@ -318,9 +319,8 @@ void PacManLevelLayer::playSheepSound() {
 void PacManLevelLayer::playDogSound() {
     Chance& chance = Chance::shared();
     if (chance.nextUnseeded() % 100 % 2 == 0) {
-        AudioManager::sharedManager()->playEffect(chance.nextUnseeded() % 100 % 2 == 0
-                                                      ? "Game_Pacman_dog1"
-                                                      : "Game_Pacman_dog2");
+        AudioManager::sharedManager()->playEffect(
+            chance.nextUnseeded() % 100 % 2 == 0 ? "Game_Pacman_dog1" : "Game_Pacman_dog2");
     }
 }
 

@@ -145,9 +145,8 @@ void PacmanIntroLayer::onPlayTouched(MenuItem* item) {
 }
 
 void PacmanIntroLayer::hideButton() {
-    playMenu_->runAction(
-        sequence(easeInOut(moveBy(buttonTime_, kButtonDrop), kGameEaseRate),
-                 call(this, &PacmanIntroLayer::startGame)));
+    playMenu_->runAction(sequence(easeInOut(moveBy(buttonTime_, kButtonDrop), kGameEaseRate),
+                                  call(this, &PacmanIntroLayer::startGame)));
     runAction(easeInOut(fadeTo(buttonTime_, 0), kGameEaseRate));
 }
 
