@@ -14,8 +14,9 @@ bool MZGhostGameObject::setUpNode() {
     if (!MZTravelGameObject::setUpNode() || !setUpFigure("Game_Pacman_dog%.2d")) {
         return false;
     }
+    // The first draw comes a second after the dog's creation, then one every second.
     schedule(Callback<float>(this, &MZGhostGameObject::updateNavigationDirection),
-             kDirectionInterval);
+             kDirectionInterval, kRepeatForever, kDirectionInterval);
     return true;
 }
 

@@ -22,6 +22,8 @@ bool PacmanResultLayer::setUpLayer(bool won) {
         .nextNormal = "Game_Pacman_nextN",
         .nextSelected = "Game_Pacman_nextS",
     };
+    // The maze has loaded the sheet already; a card made on its own loads it here.
+    SpriteFrameCache::shared().addSpriteFramesWithFile("Game_Pacman_sh01.plist");
     if (!layOutCard(card)) {
         return false;
     }
