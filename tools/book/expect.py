@@ -5,6 +5,7 @@ code does not test for a missing asset.
 """
 
 SPLASH_SHEET = 'AndroidStartScreen_sh01.plist'
+DATES_SHEET = 'Game_FallingDates01_sh01.plist'
 
 EXPECT = {
     'AndroidSplash': {
@@ -41,6 +42,24 @@ EXPECT = {
         },
         'sounds': ['MainMenu_Button01', 'Game_Pacman_collectFood', 'Game_Pacman_win', 'Game_Pacman_sheep1',
                    'Game_Pacman_dog1', 'Game_Pacman_dog2'],
+    },
+    'FallingDates': {
+        'level': 'FallingDates.plhs', 'sprites': ['FallingDates_ground'],
+        'frames': ['FallingDates_goodDate', 'FallingDates_badDate', 'FallingDates_hud', 'FallingDates_playN',
+                   'FallingDates_playS', 'FallingDates_exitN', 'FallingDates_exitS', 'FallingDates_win',
+                   'FallingDates_replayN', 'FallingDates_replayS', 'FallingDates_nextN', 'FallingDates_nextS'],
+        'nodes': {
+            'FallingDates_man': (DATES_SHEET, False, ['Idle1', 'Idle2', 'ActiveToIdle2', 'ActiveFromIdle2', 'Active2']),
+            'FallingDates_leftTree': (DATES_SHEET, False, ['Idle1', 'Active1']),
+            'FallingDates_rightTree': (DATES_SHEET, False, ['Idle1', 'Active1']),
+            'FallingDates_backet': (DATES_SHEET, False, ['Active1', 'Idle1', 'ActiveToRight', 'ActiveToLeft']),
+            'FallingDates_shake': (DATES_SHEET, False, ['Active1', 'Idle1', 'Active2']),
+            'FallingDates_deviceTilt': (DATES_SHEET, False, ['Active1', 'Idle1', 'Active2']),
+            'FallingDates_datePlus': (DATES_SHEET, False, ['Active1']),
+            'FallingDates_dateMinus': (DATES_SHEET, False, ['Active1']),
+        },
+        'sounds': ['MainMenu_Button01', 'Game_FallingDates_tree', 'Game_FallingDates_correctDate',
+                   'Game_FallingDates_wrongDate', 'Game_FallingDates_win'],
     },
     'Intro': {'chapters': 1},
     'E01S01C01': {
