@@ -1,4 +1,4 @@
-// The maze's screens drawn for real, off screen, in both languages: intro, play, win and lose.
+// The games' screens drawn for real, off screen, in both languages: intro, play, win and lose.
 // The pictures go to the temporary folder's "mokt-shots" for a person to look at.
 
 #include <filesystem>
@@ -78,6 +78,41 @@ TEST_F(MazeScreensTest, IntroPlayAndCardsInBothLanguages) {
         scene->maze()->loose();
         advance(1);
         shot("maze_lose_" + code, {307, 150});
+        Director::shared().reset();
+        Director::shared().setRenderer(nullptr);
+        SpriteFrameCache::shared().removeAll();
+        TextureCache::shared().removeAll();
+        gl_.reset();
+    }
+}
+
+TEST_F(MazeScreensTest, DatesIntroPlayAndWinInBothLanguages) {
+    for (int lang : {0, 1}) {
+        language = lang;
+        useScale(2);
+        if (!startGl(2)) {
+            GTEST_SKIP() << "no offscreen OpenGL ES 2 context: " << gl_->failure();
+        }
+        const std::string code = lang == 1 ? "ar" : "en";
+        FallingDatesIntroScene* scene = enterDates();
+        ASSERT_NE(scene, nullptr);
+        advance(1);
+        shot("dates_intro_" + code, {307, 192});
+        FallingDatesIntroLayer* game = scene->game();
+        tapMenu(game->playButton());
+        advance(3);
+        shot("dates_tilt_" + code, {307, 192});
+        Director& director = Director::shared();
+        director.accelerometer().deliver({0.2, 0, -1, director.time()});
+        advance(1);
+        shot("dates_shake_" + code, {307, 192});
+        director.accelerometer().deliver({0, 3, -1, director.time()});
+        director.accelerometer().deliver({0, 3, -1, director.time()});
+        advance(2.5f);
+        shot("dates_shower_" + code, {307, 192});
+        game->showWin();
+        advance(1);
+        shot("dates_win_" + code, {307, 150});
         Director::shared().reset();
         Director::shared().setRenderer(nullptr);
         SpriteFrameCache::shared().removeAll();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "minigames/dates/FallingDatesIntroScene.h"
 #include "minigames/maze/PacmanScene.h"
 #include "platform/core/Chance.h"
 #include "platform/files/FileUtils.h"
@@ -37,15 +38,19 @@ public:
     }
 };
 
+// The game of the first scene key, then the plain scene.
+inline std::string gameKey = "Pacman";
+
 class GameEpisode : public Creatable<GameEpisode, PelkEpisode> {
 public:
     bool setUpNode() {
-        scenes = Value(ValueArray{Value(ValueArray{Value("Pacman"), Value("AfterGame")})});
+        scenes = Value(ValueArray{Value(ValueArray{Value(gameKey), Value("AfterGame")})});
         return true;
     }
     PelkScene* getEpisodeScene(int group, int index) override {
         static constexpr SceneFactoryRow kRows[] = {
             {"Pacman", &makeScene<PacmanScene>},
+            {"FallingDatesIntro", &makeScene<FallingDatesIntroScene>},
             {"AfterGame", &makeScene<AfterGameScene>},
         };
         return makeSceneFromTable(keyAt(group, index), kRows, std::size(kRows));
@@ -113,10 +118,16 @@ protected:
         };
     }
 
-    // Enters the maze through the loading scene and waits until its intro has been shown.
+    // Enters a game through the loading scene and waits until it has been shown.
     PacmanScene* enterMaze() {
+        gameKey = "Pacman";
         EpisodeManager::sharedManager()->goToEpisode(0, 0, 0, 0);
         return waitForScene<PacmanScene>();
+    }
+    FallingDatesIntroScene* enterDates() {
+        gameKey = "FallingDatesIntro";
+        EpisodeManager::sharedManager()->goToEpisode(0, 0, 0, 0);
+        return waitForScene<FallingDatesIntroScene>();
     }
     template <class S>
     S* waitForScene(float limit = 6) {
