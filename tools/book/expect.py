@@ -29,7 +29,7 @@ EXPECT = {
                    'pauseDownload', 'pauseDownload_click', 'pauseDownloadDeactivated'],
         'nodes': {'SlideShow': ('MarketOffer_sh01.plist', False, ['Idle'])},
     },
-    'Pacman': {
+    'PacmanGame': {
         'frames': ['Game_Pacman_bg', 'Game_Pacman_playN', 'Game_Pacman_playS', 'Game_Pacman_exitN',
                    'Game_Pacman_exitS', 'Game_Pacman_resultBg', 'Game_Pacman_replayN', 'Game_Pacman_replayS',
                    'Game_Pacman_nextN', 'Game_Pacman_nextS', 'Game_Pacman_stars'] +
@@ -43,7 +43,7 @@ EXPECT = {
         'sounds': ['MainMenu_Button01', 'Game_Pacman_collectFood', 'Game_Pacman_win', 'Game_Pacman_sheep1',
                    'Game_Pacman_dog1', 'Game_Pacman_dog2'],
     },
-    'FallingDates': {
+    'FallingDatesGame': {
         'level': 'FallingDates.plhs', 'sprites': ['FallingDates_ground'],
         'frames': ['FallingDates_goodDate', 'FallingDates_badDate', 'FallingDates_hud', 'FallingDates_playN',
                    'FallingDates_playS', 'FallingDates_exitN', 'FallingDates_exitS', 'FallingDates_win',
