@@ -136,6 +136,29 @@ TEST_F(DatesGameTest, ALandedDateIsOutOfReachAndAShakeDuringAShowerDoesNothing) 
     EXPECT_EQ(game->score(), score);
 }
 
+TEST_F(DatesGameTest, TheManTalksForFourSecondsUnlessPlayComesFirst) {
+    FallingDatesIntroScene* scene = enterDates();
+    ASSERT_NE(scene, nullptr);
+    FallingDatesIntroLayer* game = scene->game();
+    advance(0.6f);
+    EXPECT_EQ(game->man()->currentSection(), "Idle2");
+    advance(4);
+    EXPECT_EQ(game->man()->currentSection(), "Idle1");
+    EXPECT_FALSE(game->tiltLabel()->isVisible());
+    EXPECT_FALSE(Director::shared().accelerometer().isActive()) << "no tilt before the lesson";
+
+    EpisodeManager::sharedManager()->resetScene();
+    scene = waitForScene<FallingDatesIntroScene>();
+    ASSERT_NE(scene, nullptr);
+    game = scene->game();
+    tapMenu(game->playButton());
+    advance(4.5f);
+    EXPECT_EQ(game->man()->currentSection(), "Active2") << "he walked off and says no more";
+    EXPECT_TRUE(game->man()->isPaused());
+    EXPECT_TRUE(game->tiltLabel()->isVisible());
+    EXPECT_FALSE(game->shakeLabel()->isVisible()) << "the captions never show together";
+}
+
 TEST_F(DatesGameTest, ExitSkipsTheGame) {
     FallingDatesIntroScene* scene = enterDates();
     ASSERT_NE(scene, nullptr);
