@@ -270,12 +270,21 @@ def m_slides(part, f, n, p):
     return pose
 
 
+def m_count(part, f, n, p):
+    """A still count: the first `amp` parts show, the others stand faded (a strip of lives)."""
+    pose = Pose()
+    if part.index >= p.get('amp', part.count):
+        pose.opacity = 70
+    return pose
+
+
 MOTIONS = {
     'idle': (m_idle, 48), 'talk': (m_talk, 60), 'react': (m_react, 20), 'enter': (m_enter, 60),
     'leave': (m_leave, 48), 'fly': (m_fly, 36), 'land': (m_land, 40), 'flinch': (m_flinch, 18),
     'rest': (m_rest, 36), 'sway': (m_sway, 96), 'pulse': (m_pulse, 48), 'wobble': (m_wobble, 24),
     'burst': (m_burst, 60), 'still': (m_still, 12), 'bob': (m_bob, 20), 'draw': (m_draw, 16),
     'fadeout': (m_fadeout, 24), 'drift': (m_drift, 96), 'slides': (m_slides, 240),
+    'count': (m_count, 1),
 }
 
 # Motions whose first frame must stand off stage, and those whose last frame must.

@@ -72,6 +72,13 @@ def build_sound(out_dir, rel, spec):
         _to_mp3(wav, os.path.join(out_dir, rel), 96 if spec['kind'] in ('tune', 'wind') else 64)
 
 
+def build_wav(out_dir, rel, spec):
+    path = os.path.join(out_dir, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    _write_wav(path + '.tmp', synth(spec))
+    os.replace(path + '.tmp', path)
+
+
 def _pluck(freq, seconds, rng, bright=0.5):
     """Karplus-Strong string: a soft oud-like pluck."""
     n = max(2, int(RATE / freq))

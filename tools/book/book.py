@@ -18,7 +18,7 @@ import subprocess
 import yaml
 from PIL import ImageFont
 
-from . import anim, audio, deliver, plist, render
+from . import anim, audio, deliver, engine, maps, plist, render
 from .engine import Task, data_task, digest
 from .errors import BookError, Checker
 from .kit import Kit
@@ -91,8 +91,8 @@ class Book:
         self.path = os.path.join(content, 'book.yaml')
         data = load_yaml(self.path)
         c = Checker(self.path)
-        c.only(data, {'fonts', 'voices', 'deliveries', 'episodes', 'screens', 'questions', 'bubble_font'},
-               'the book')
+        c.only(data, {'fonts', 'voices', 'deliveries', 'episodes', 'screens', 'questions', 'bubble_font',
+                      'maps'}, 'the book')
         self.questions_file = c.get(data, 'questions', str, 'the book', None)
         self.screens = c.get(data, 'screens', dict, 'the book', {})
         for name, kind in self.screens.items():
@@ -116,6 +116,7 @@ class Book:
         self.all_zip = c.get(deliveries, 'all_episodes', str, 'deliveries')
         self.bubble_font = c.get(data, 'bubble_font', dict, 'the book')
         self.episode_files = c.get(data, 'episodes', list, 'the book')
+        self.map_files = c.get(data, 'maps', list, 'the book', [])
         self.read_sounds()
         self.read_words()
         self._fonts = {}
@@ -243,6 +244,7 @@ class Book:
         self.add_screens(produce)
         self.add_questions(produce)
         self.add_lists(produce)
+        maps.add_maps(self, produce, self.map_files, SETS, load_yaml)
         self.add_sounds(produce)
         self.save_cache()
         return self.add_overrides(produce)
@@ -587,9 +589,11 @@ class Book:
     def add_sounds(self, produce):
         for name, spec in sorted(self.sounds.items()):
             kind = spec.get('in', 'episodes')
-            rel = self.place(kind, 'Audio/%s.mp3' % name)
+            # A sound with a file of its own (a game's WAV effect) keeps that name and format.
+            rel = self.place(kind, spec.get('file', 'Audio/%s.mp3' % name))
+            build = audio.build_wav if rel.endswith('.wav') else audio.build_sound
             key = digest(VERSION, 'sound', spec)
-            self.emit(produce, Task('sound %s' % name, key, [rel], audio.build_sound, (rel, spec)), kind)
+            self.emit(produce, Task('sound %s' % name, key, [rel], build, (rel, spec)), kind)
 
     def deliveries(self):
         tasks = []

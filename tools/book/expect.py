@@ -5,6 +5,7 @@ code does not test for a missing asset.
 """
 
 SPLASH_SHEET = 'AndroidStartScreen_sh01.plist'
+DATES_SHEET = 'Game_FallingDates01_sh01.plist'
 
 EXPECT = {
     'AndroidSplash': {
@@ -27,6 +28,38 @@ EXPECT = {
         'frames': ['marketBg', 'MarketPopupBg', 'downloadBarBg', 'downloadBar', 'downloadCircle',
                    'pauseDownload', 'pauseDownload_click', 'pauseDownloadDeactivated'],
         'nodes': {'SlideShow': ('MarketOffer_sh01.plist', False, ['Idle'])},
+    },
+    'PacmanGame': {
+        'frames': ['Game_Pacman_bg', 'Game_Pacman_playN', 'Game_Pacman_playS', 'Game_Pacman_exitN',
+                   'Game_Pacman_exitS', 'Game_Pacman_resultBg', 'Game_Pacman_replayN', 'Game_Pacman_replayS',
+                   'Game_Pacman_nextN', 'Game_Pacman_nextS', 'Game_Pacman_stars'] +
+                  ['Game_Pacman_sheep%02d' % n for n in range(1, 6)] + ['Game_Pacman_dog%02d' % n for n in range(1, 6)],
+        'nodes': {
+            'Game_Pacman_boy': ('Game_Pacman_sh01.plist', False,
+                                ['Idle1', 'Idle2', 'ActiveToIdle2', 'ActiveFromIdle2', 'Active2']),
+            'Game_Pacman_hand': ('Game_Pacman_sh01.plist', False, ['Idle1']),
+            'Game_Pacman_sheepLives': ('Game_Pacman_sh01.plist', False, ['Idle1', 'Idle2', 'Idle3', 'Idle4']),
+        },
+        'sounds': ['MainMenu_Button01', 'Game_Pacman_collectFood', 'Game_Pacman_win', 'Game_Pacman_sheep1',
+                   'Game_Pacman_dog1', 'Game_Pacman_dog2'],
+    },
+    'FallingDatesGame': {
+        'level': 'FallingDates.plhs', 'sprites': ['FallingDates_ground'],
+        'frames': ['FallingDates_goodDate', 'FallingDates_badDate', 'FallingDates_hud', 'FallingDates_playN',
+                   'FallingDates_playS', 'FallingDates_exitN', 'FallingDates_exitS', 'FallingDates_win',
+                   'FallingDates_replayN', 'FallingDates_replayS', 'FallingDates_nextN', 'FallingDates_nextS'],
+        'nodes': {
+            'FallingDates_man': (DATES_SHEET, False, ['Idle1', 'Idle2', 'ActiveToIdle2', 'ActiveFromIdle2', 'Active2']),
+            'FallingDates_leftTree': (DATES_SHEET, False, ['Idle1', 'Active1']),
+            'FallingDates_rightTree': (DATES_SHEET, False, ['Idle1', 'Active1']),
+            'FallingDates_backet': (DATES_SHEET, False, ['Active1', 'Idle1', 'ActiveToRight', 'ActiveToLeft']),
+            'FallingDates_shake': (DATES_SHEET, False, ['Active1', 'Idle1', 'Active2']),
+            'FallingDates_deviceTilt': (DATES_SHEET, False, ['Active1', 'Idle1', 'Active2']),
+            'FallingDates_datePlus': (DATES_SHEET, False, ['Active1']),
+            'FallingDates_dateMinus': (DATES_SHEET, False, ['Active1']),
+        },
+        'sounds': ['MainMenu_Button01', 'Game_FallingDates_tree', 'Game_FallingDates_correctDate',
+                   'Game_FallingDates_wrongDate', 'Game_FallingDates_win'],
     },
     'Intro': {'chapters': 1},
     'E01S01C01': {

@@ -158,7 +158,7 @@ class SceneReader:
         c = self.c
         where = 'node "%s"' % name
         c.only(node, {'file', 'voiced', 'figure', 'art', 'parts', 'look', 'at', 'shift', 'flip',
-                      'sections', 'voice', 'called', 'pieces', 'z', 'ratio'}, where)
+                      'sections', 'voice', 'called', 'pieces', 'z', 'ratio', 'canvas'}, where)
         if name not in self.node_sheet:
             c.fail('%s is in none of the scene\'s sheets' % where)
         sheet = self.node_sheet[name]
@@ -227,6 +227,9 @@ class SceneReader:
         sections = c.get(node, 'sections', dict, where)
         if not sections:
             c.fail('%s needs at least one section' % where)
+        # A node that the code places by its own size (a basket, a popup) has a canvas of that
+        # size; `at` is then a point on it. Every other node's canvas is the screen.
+        canvas = c.point(node, 'canvas', where, list(anim.SCREEN))
         voiced = c.get(node, 'voiced', bool, where, False)
         folder = self.folder
         if not folder:
@@ -237,7 +240,7 @@ class SceneReader:
             out_sections = []
             for sname, spec in sections.items():
                 out_sections.append(self.read_section(where, sname, spec, placed, shift, lang, node))
-            data = anim.sam(anim.SCREEN, out_sections)
+            data = anim.sam(canvas, out_sections)
             if voiced:
                 self.out.files['%s/%s/%s.sam' % (folder, lang, file)] = data
             else:
