@@ -53,6 +53,22 @@ EXPECT = {
         'tappable': ['E01S01C01_telo', 'E01S01C01_hesk', 'E01S01C01_ludra', 'E01S01C01_sorn',
                      'E01S01C01_jara', 'E01S01C01_bird'],
     },
+    'E01S02C01': {
+        'chapters': 2, 'arrows': 1,
+        'level': 'E01S02C01.plhs', 'parallax': True,
+        'nodes': {
+            'E01S02C01_orsel': ('E01S02C01_01_sh01.plist', False, ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3']),
+            'E01S02C01_carpet': ('E01S02C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E01S02C01_clouds': ('E01S02C01_02_sh02.plist', False, ['Idle1']),
+            'E01S02C01_glare': ('E01S02C01_01_sh01.plist', False, ['Idle1']),
+            'E01S02C01_lighter': ('E01S02C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E01S02C01_shehab': ('E01S02C01_01_sh01.plist', False, ['Idle1']),
+            'E01S02C01_stars': ('E01S02C01_01_sh01.plist', False, ['Idle1']),
+            'E01S02C01_tree': ('E01S02C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+        },
+        'sounds': ['E01S02C01_tree', 'E01S02C01_carpet', 'E01S02C01_burningVessel', 'E01S02C01_music_SadDistantNey'],
+        'tappable': ['E01S02C01_orsel', 'E01S02C01_carpet', 'E01S02C01_lighter', 'E01S02C01_tree'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -2,6 +2,7 @@
 
 #include "bridge/ParseManager.h"
 #include "episodes/episode01/E01S01C01.h"
+#include "episodes/episode01/E01S02C01.h"
 #include "episodes/episode01/IntroScene.h"
 
 namespace mokt {
@@ -11,6 +12,7 @@ namespace {
 constexpr SceneFactoryRow kScenes[] = {
     {"Intro", &makeScene<IntroScene>},
     {"E01Scene01", &makeScene<E01S01C01>},
+    {"E01Scene02", &makeScene<E01S02C01>},
 };
 
 }  // namespace
