@@ -69,6 +69,19 @@ EXPECT = {
         'sounds': ['E01S02C01_tree', 'E01S02C01_carpet', 'E01S02C01_burningVessel', 'E01S02C01_music_SadDistantNey'],
         'tappable': ['E01S02C01_orsel', 'E01S02C01_carpet', 'E01S02C01_lighter', 'E01S02C01_tree'],
     },
+    'E01S03C01': {
+        'chapters': 2, 'arrows': 1,
+        'level': 'E01S03C01.plhs',
+        'nodes': {
+            'E01S03C01_orsel': ('E01S03C01_02_sh02.plist', False, ['Idle1', 'Idle2', 'Active1']),
+            'E01S03C01_clouds': ('E01S03C01_02_sh02.plist', False, ['Idle1']),
+            'E01S03C01_light': ('E01S03C01_02_sh02.plist', False, ['Active1', 'Idle1']),
+            'E01S03C01_leftFront': ('E01S03C01_02_sh02.plist', False, ['Idle1']),
+            'E01S03C01_rightFront': ('E01S03C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'sounds': ['E01S03C01_lightBurst', 'E01S02C01_music_SadDistantNey'],
+        'tappable': ['E01S03C01_orsel'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -82,18 +82,20 @@ protected:
         }
     }
     // Gives the turn to the speaker of arrow k: in auto-play the story goes on at once;
-    // otherwise the arrow shows and waits for a tap, which `onArrow` receives.
+    // otherwise the arrow shows and waits for a tap, which `onArrow` receives. True when the
+    // turn waits for that tap.
     template <class T>
-    void giveTurn(int k, void (T::*onArrow)(AnimationNode&), int priority = kLastPriority,
+    bool giveTurn(int k, void (T::*onArrow)(AnimationNode&), int priority = kLastPriority,
                   Swallow swallow = Swallow::No) {
         if (checkIsAutoPlay()) {
-            return;
+            return false;
         }
         AnimationNode& a = arrow(k);
         a.setVisible(true);
         a.resume();
         a.registerTouch(static_cast<T*>(this), onArrow, priority, swallow == Swallow::Yes);
         touchedNode = &a;
+        return true;
     }
     // The end of a tap on a speaker: true when it was his turn. His arrow hides and stops
     // listening either way.

@@ -3,6 +3,7 @@
 #include "bridge/ParseManager.h"
 #include "episodes/episode01/E01S01C01.h"
 #include "episodes/episode01/E01S02C01.h"
+#include "episodes/episode01/E01S03C01.h"
 #include "episodes/episode01/IntroScene.h"
 
 namespace mokt {
@@ -13,6 +14,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"Intro", &makeScene<IntroScene>},
     {"E01Scene01", &makeScene<E01S01C01>},
     {"E01Scene02", &makeScene<E01S02C01>},
+    {"E01Scene03", &makeScene<E01S03C01>},
 };
 
 }  // namespace
