@@ -4,6 +4,7 @@
 #include "episodes/episode01/E01S01C01.h"
 #include "episodes/episode01/E01S02C01.h"
 #include "episodes/episode01/E01S03C01.h"
+#include "episodes/episode01/E01S04C01.h"
 #include "episodes/episode01/IntroScene.h"
 
 namespace mokt {
@@ -11,10 +12,9 @@ namespace {
 
 // Compared in this order, whole and case-sensitive.
 constexpr SceneFactoryRow kScenes[] = {
-    {"Intro", &makeScene<IntroScene>},
-    {"E01Scene01", &makeScene<E01S01C01>},
-    {"E01Scene02", &makeScene<E01S02C01>},
-    {"E01Scene03", &makeScene<E01S03C01>},
+    {"Intro", &makeScene<IntroScene>},     {"E01Scene01", &makeScene<E01S01C01>},
+    {"E01Scene02", &makeScene<E01S02C01>}, {"E01Scene03", &makeScene<E01S03C01>},
+    {"E01Scene04", &makeScene<E01S04C01>},
 };
 
 }  // namespace

@@ -83,6 +83,34 @@ TEST_F(NightScenes, OrselOfTheBurstCountsOnlyOnHerTurn) {
     EXPECT_EQ(chapter(), 1);
 }
 
+TEST_F(NightScenes, BackDuringTheZoomOutStopsItsEndAndFramesTheNightAgain) {
+    ASSERT_TRUE(open(kEpisode1, kOrselsNight, 0, 1));
+    PelkLayer* layer = scene()->mainLayer;
+    ASSERT_TRUE(endVoice());  // her line ends: the zoom-out begins
+    play(8);
+    EXPECT_LT(layer->scale(), 1);
+    tapPrev();
+    ASSERT_EQ(chapter(), 0);
+    EXPECT_FLOAT_EQ(layer->scale(), 1);
+    EXPECT_EQ(layer->position(), Point(0, 0));
+    play(5);
+    EXPECT_EQ(chapter(), 0) << "the zoom-out's end advanced the story";
+    EXPECT_EQ(groupNow(), kOrselsNight);
+}
+
+TEST_F(NightScenes, ThePalmAnswersAgainOnlyWhenItHasFinished) {
+    ASSERT_TRUE(open(kEpisode1, kOrselsNight, 0, 0));
+    AnimationNode* tree = node(Tree04);
+    tap(*tree);
+    EXPECT_EQ(tree->currentSection(), "Active1");
+    tap(*tree);
+    EXPECT_EQ(playsOf(host, "E01S02C01_tree"), 1u);
+    play(3);
+    ASSERT_EQ(tree->currentSection(), "Idle1");
+    tap(*tree);
+    EXPECT_EQ(playsOf(host, "E01S02C01_tree"), 2u);
+}
+
 TEST_F(NightScenes, TheNightMusicPlaysOnceAcrossItsScenesAndStopsAfterThem) {
     ASSERT_TRUE(open(kEpisode1, kNightSky, 0, 1));
     const std::string music = "E01S02C01_music_SadDistantNey";
