@@ -30,6 +30,7 @@ constexpr SceneRow kScenes[] = {
     {"E01Scene02", 0, 1, 0, 2, 2},
     {"E01Scene03", 0, 2, 0, 2, 4},
     {"E01Scene04", 0, 3, 0, 2, 10},
+    {"E01Scene05", 0, 4, 0, 7, 1},
     {"E07Scene12", 6, 0, 0, 5, 4},
 };
 

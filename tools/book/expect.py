@@ -100,6 +100,21 @@ EXPECT = {
         'sounds': ['E01S02C01_tree', 'E01S02C01_carpet', 'E01S02C01_burningVessel', 'E01S02C01_music_SadDistantNey'],
         'tappable': ['E01S04C01_orsel', 'E01S04C01_carpet', 'E01S04C01_lighter'],
     },
+    'E01S05C01': {
+        'chapters': 7, 'arrows': 3,
+        'level': 'E01S05C01.plhs',
+        'sprites': ['E01S05C01_status01', 'E01S05C01_status02'],
+        'nodes': {
+            'E01S05C01_dust02': ('E01S05C01_sh01.plist', False, ['Idle1']),
+            'E01S05C01_yavel': ('E01S05C01_sh01.plist', True,
+                                ['Idle1', 'IdleUp', 'ActiveUp', 'ActiveDown', 'Active2', 'NT1', 'NT2']),
+            'E01S05C01_man01': ('E01S05C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1', 'NT2']),
+            'E01S05C01_man02': ('E01S05C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1', 'NT2']),
+            'E01S05C01_dust01': ('E01S05C01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E01S05C01_manAhh', 'E01S05C01_manCough01', 'E01S05C01_manCough02'],
+        'tappable': ['E01S05C01_yavel', 'E01S05C01_man01', 'E01S05C01_man02'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -116,17 +116,16 @@ TEST_F(NightScenes, TheNightMusicPlaysOnceAcrossItsScenesAndStopsAfterThem) {
     const std::string music = "E01S02C01_music_SadDistantNey";
     EXPECT_EQ(playsOf(host, music), 1u);
     tapNext();  // to the light burst
-    play(3);
+    play(4);
     ASSERT_EQ(groupNow(), kLightBurst);
-    tapNext();
-    tapNext();  // to Orsel's night
-    play(3);
+    tapNext();  // the burst ends the scene by itself
+    play(8);
     ASSERT_EQ(groupNow(), kOrselsNight);
     EXPECT_EQ(playsOf(host, music), 1u) << "the music went on, not again";
     EXPECT_NE(AudioManager::sharedManager()->transitionalId(), -1);
     tapNext();
     tapNext();  // past the span
-    play(3);
+    play(4);
     ASSERT_EQ(groupNow(), kCoughingMen);
     EXPECT_EQ(AudioManager::sharedManager()->transitionalId(), -1);
 }
