@@ -31,6 +31,7 @@ constexpr SceneRow kScenes[] = {
     {"E01Scene03", 0, 2, 0, 2, 4},
     {"E01Scene04", 0, 3, 0, 2, 10},
     {"E01Scene05", 0, 4, 0, 7, 1},
+    {"E01Scene06", 0, 5, 0, 3, 3},
     {"E07Scene12", 6, 0, 0, 5, 4},
 };
 
