@@ -1,5 +1,7 @@
 #include "episodes/common/SceneLayer.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
 #include "story/audio/AudioManager.h"
@@ -67,12 +69,13 @@ bool SceneLayer::buildScene(const char* level, const char* folder, std::span<con
             break;
         }
         }
-        if (size_t(row.id) >= nodes_.size()) {
-            nodes_.resize(size_t(row.id) + 1);
+        const int slot = row.slot >= 0 ? row.slot : row.id;
+        if (size_t(slot) >= nodes_.size()) {
+            nodes_.resize(size_t(slot) + 1);
         }
-        nodes_[size_t(row.id)] = n;
+        nodes_[size_t(slot)] = n;
         savedAnimations.push_back(n);
-        nextId = std::max(nextId, row.id + 1);
+        nextId = std::max({nextId, row.id + 1, slot + 1});
     }
     for (int k = 0; k < arrows; ++k) {
         if (!createTouchBubble(nextId + k, this)) {
@@ -80,6 +83,13 @@ bool SceneLayer::buildScene(const char* level, const char* folder, std::span<con
         }
     }
     return true;
+}
+
+void SceneLayer::saveNodesInOrder(std::initializer_list<int> ids) {
+    savedAnimations.clear();
+    for (int id : ids) {
+        savedAnimations.push_back(&node(id));
+    }
 }
 
 bool SceneLayer::endTurn(int k) {

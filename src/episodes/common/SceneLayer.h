@@ -23,6 +23,8 @@ namespace mokt {
 
 // Touch registration of the turn pattern: offered after every other handler, not swallowed.
 inline constexpr int kLastPriority = INT_MAX;
+// Offered first, with the level's own touch sprites.
+inline constexpr int kFirstPriority = 0;
 enum class Swallow { No, Yes };
 
 // Where a node of the table is added.
@@ -30,7 +32,10 @@ enum class Parent { MainLayer, Layer, Parallax };
 
 // One animation node of a scene. Offsets are from the node origin O = (W / 2c, H / 2c).
 struct NodeRow {
+    // The animation id, which the section ends report.
     int id;
+    // Where node() finds it, when its animation id is another node's too (-1: at its id).
+    int slot = -1;
     // A plain animation file, written whole ("Episode07/Scene12/E07S12C01_jars.sam") ...
     const char* file = nullptr;
     // ... or a speaking character's name, whose file exists once per language.
@@ -77,17 +82,20 @@ protected:
         }
     }
     // Gives the turn to the speaker of arrow k: in auto-play the story goes on at once;
-    // otherwise the arrow shows and waits for a tap, which `onArrow` receives.
+    // otherwise the arrow shows and waits for a tap, which `onArrow` receives. True when the
+    // turn waits for that tap.
     template <class T>
-    void giveTurn(int k, void (T::*onArrow)(AnimationNode&)) {
+    bool giveTurn(int k, void (T::*onArrow)(AnimationNode&), int priority = kLastPriority,
+                  Swallow swallow = Swallow::No) {
         if (checkIsAutoPlay()) {
-            return;
+            return false;
         }
         AnimationNode& a = arrow(k);
         a.setVisible(true);
         a.resume();
-        a.registerTouch(static_cast<T*>(this), onArrow, kLastPriority, false);
+        a.registerTouch(static_cast<T*>(this), onArrow, priority, swallow == Swallow::Yes);
         touchedNode = &a;
+        return true;
     }
     // The end of a tap on a speaker: true when it was his turn. His arrow hides and stops
     // listening either way.
@@ -109,6 +117,9 @@ protected:
     }
     // Back to the rest loop when the node is in another section.
     void settle(AnimationNode& n, const char* section = "Idle1");
+
+    // The nodes to unload on leaving, in this order (buildScene saves them as it makes them).
+    void saveNodesInOrder(std::initializer_list<int> ids);
 
     // Runs an action that belongs to the chapter: it stops where it is when the chapter ends.
     Action* inChapter(Node* target, Action* action);

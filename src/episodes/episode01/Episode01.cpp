@@ -1,16 +1,28 @@
 #include "episodes/episode01/Episode01.h"
 
 #include "episodes/episode01/E01S01C01.h"
+#include "episodes/episode01/E01S02C01.h"
+#include "episodes/episode01/E01S03C01.h"
+#include "episodes/episode01/E01S04C01.h"
+#include "episodes/episode01/E01S05C01.h"
+#include "episodes/episode01/E01S06C01.h"
 #include "episodes/episode01/IntroScene.h"
 
 namespace mokt {
 namespace {
 
 // Compared in this order, whole and case-sensitive.
+// clang-format off
 constexpr SceneFactoryRow kScenes[] = {
     {"Intro", &makeScene<IntroScene>},
     {"E01Scene01", &makeScene<E01S01C01>},
+    {"E01Scene02", &makeScene<E01S02C01>},
+    {"E01Scene03", &makeScene<E01S03C01>},
+    {"E01Scene04", &makeScene<E01S04C01>},
+    {"E01Scene05", &makeScene<E01S05C01>},
+    {"E01Scene06", &makeScene<E01S06C01>},
 };
+// clang-format on
 
 }  // namespace
 
