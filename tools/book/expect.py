@@ -28,6 +28,27 @@ EXPECT = {
                    'pauseDownload', 'pauseDownload_click', 'pauseDownloadDeactivated'],
         'nodes': {'SlideShow': ('MarketOffer_sh01.plist', False, ['Idle'])},
     },
+    'MainMenu': {
+        'level': 'MainMenu.plhs', 'parallax': True, 'tagged': 2,
+        'frames': ['MainMenu_playN', 'MainMenu_playS', 'MainMenu_infoN', 'MainMenu_infoS', 'MainMenu_settingsN',
+                   'MainMenu_settingsS', 'MainMenu_closeN', 'MainMenu_closeS', 'finalScene_popupBg'],
+        'nodes': dict([(f, ('MainMenu_01_sh01.plist', False, ['Idle1'])) for f in (
+            'MainMenu_mountain', 'MainMenu_clouds01', 'MainMenu_dust1', 'MainMenu_dust2', 'MainMenu_dust03')] + [
+            (f, ('MainMenu_02_sh02.plist', False, ['Idle1'])) for f in ('MainMenu_sun', 'MainMenu_tent')] + [
+            ('MainMenu_tree', ('MainMenu_02_sh02.plist', False, ['Idle1', 'Active1'])),
+            ('MainMenu_quen', ('MainMenu_01_sh01.plist', False,
+                               ['Idle1', 'Idle2', 'Active1', 'ActiveToIdle1', 'ActiveToIdle2'])),
+            ('MainMenu_sunEffect', ('MainMenu_02_sh02.plist', False, ['Idle1', 'Active1'])),
+        ]),
+        'tappable': ['MainMenu_tree', 'MainMenu_quen'],
+        'sounds': ['MainMenu_bgEffect01', "Intro_music_OudOnly_Tala'aBadruVariation2", 'E01S02C01_tree',
+                   'MainMenu_Button01'],
+    },
+    'Dialogs': {
+        'frames': ['ParentalGate_bg', 'ParentalGate_closeN', 'ParentalGate_closeS', 'ParentalGate_popupBtnN',
+                   'ParentalGate_popupBtnS'],
+        'sounds': ['MainMenu_Button01'],
+    },
     'Intro': {'chapters': 1},
     'E01S01C01': {
         'chapters': 8, 'arrows': 3,
