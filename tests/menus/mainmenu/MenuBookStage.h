@@ -14,6 +14,7 @@
 #include "platform/files/UserDefault.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Director.h"
+#include "platform/text/FontCache.h"
 #include "story/audio/AudioManager.h"
 #include "story/position/EpisodeManager.h"
 #include "story/scenes/SceneDirectory.h"
@@ -42,9 +43,11 @@ protected:
         savedPaths_ = files.searchPaths();
         savedWritable_ = files.writablePath();
         const std::string root = std::filesystem::canonical(book).string();
+        const std::string set = assetSet();
         files.setSearchPaths({root + "/package/", root + "/shared/assets/",
-                              root + "/episodes/assets/", root + "/package/sd/",
-                              root + "/shared/assets/sd/", root + "/episodes/assets/sd/"});
+                              root + "/episodes/assets/", root + "/package/" + set + "/",
+                              root + "/shared/assets/" + set + "/",
+                              root + "/episodes/assets/" + set + "/"});
         files.setWritablePath(writable_.string() + "/");
         UserDefault::purgeShared();
         SpriteFrameCache::shared().removeAll();
@@ -52,6 +55,8 @@ protected:
         SceneDirectory::shared() = {};
         resetManagers();
         useLanguage(PelkLanguageEnglish);
+        // As the launch gives them: letters a font lacks come from these.
+        FontCache::shared().setFallbackFonts({"fonts/DroidSerif.ttf", "fonts/KacstPen.ttf"});
         active_ = true;
     }
 
@@ -62,6 +67,8 @@ protected:
         Director::shared().reset();
         resetManagers();
         SceneDirectory::shared() = directory_;
+        FontCache::shared().setFallbackFonts({});
+        FontCache::shared().removeAll();
         UserDefault::purgeShared();
         FileUtils& files = FileUtils::shared();
         files.setSearchPaths(savedPaths_);
@@ -76,6 +83,9 @@ protected:
             std::filesystem::remove_all(writable_);
         }
     }
+
+    // The folder of the asset set the test draws with.
+    virtual std::string assetSet() const { return "sd"; }
 
     static void resetManagers() {
         SceneManager::sharedManager()->reset();
