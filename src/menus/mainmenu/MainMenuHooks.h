@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/core/Object.h"
+#include "platform/widgets/SwitchControl.h"
 
 namespace mokt {
 
@@ -13,6 +14,7 @@ class MainMenuLayer;
 class MenuItem;
 class Node;
 class PopupWithOverlayLayer;
+class SwitchControl;
 
 struct MainMenuHooks {
     // The message manager gets the node that carries the bubbles and the panorama as its
@@ -26,6 +28,12 @@ struct MainMenuHooks {
     std::function<void()> showTouchMessage;
     std::function<void()> stopQuenMessage;
     std::function<void()> stopMarketMessage;
+
+    // The merchant's bubbles at the market place.
+    std::function<void(bool touched)> showMarketMessageBubble;
+
+    // The settings' on/off switch, calling back on each change (placed by the caller).
+    std::function<SwitchControl*(SwitchCallback onChange)> musicSwitch;
 
     std::function<PopupWithOverlayLayer*()> settingsDialog;
     std::function<PopupWithOverlayLayer*()> aboutDialog;

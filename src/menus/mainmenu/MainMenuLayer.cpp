@@ -26,6 +26,8 @@ constexpr float kEaseRate = 3;
 constexpr int kPanoramaTouchPriority = INT_MAX;
 constexpr bool kPanoramaSwallows = false;
 constexpr int kLevelCloudTag = 2;
+constexpr float kPanSeconds = 1;
+constexpr float kPanSoundDelay = 1.0f / 3;
 constexpr float kCloudDriftSeconds = 600;
 constexpr float kCloudDrift = 900;
 constexpr float kCloudRestart = 700;
@@ -180,6 +182,50 @@ void MainMenuLayer::afterCloudsHide() {
 void MainMenuLayer::checkCloudPosition(Node* sprite) {
     if (sprite && sprite->position().x > 2 * Director::shared().winSize().width) {
         sprite->setPosition(-sprite->boundingBox().size.width, sprite->position().y);
+    }
+}
+
+void MainMenuLayer::moveToMarket() {
+    const float width = Director::shared().winSize().width;
+    parallax->runAction(sequence(easeInOut(moveBy(kPanSeconds, {-width, 0}), kEaseRate),
+                                 call(this, &MainMenuLayer::onReachMarket)));
+    runAction(sequence(delay(kPanSoundDelay), call(this, &MainMenuLayer::playToMarket)));
+    PelkAPI::sharedAPI()->googleAnalyticSetScreenName(AnalyticMarket);
+    callHook(MainMenuHooks::shared().stopQuenMessage);
+}
+
+void MainMenuLayer::playToMarket() {
+    AudioManager::sharedManager()->playEffect("MainMenu_ToMarket");
+}
+
+void MainMenuLayer::onReachMarket() {
+    if (auto& show = MainMenuHooks::shared().showMarketMessageBubble) {
+        show(false);
+    }
+    crowdSound = AudioManager::sharedManager()->playBgEffect("Background2-crowds-in-souq", true);
+}
+
+void MainMenuLayer::moveToHome() {
+    const float width = Director::shared().winSize().width;
+    parallax->runAction(sequence(easeInOut(moveBy(kPanSeconds, {width, 0}), kEaseRate),
+                                 call(this, &MainMenuLayer::onHomeReached)));
+    runAction(sequence(delay(kPanSoundDelay), call(this, &MainMenuLayer::playToHome)));
+    PelkAPI::sharedAPI()->googleAnalyticSetScreenName(AnalyticMainMenu);
+    callHook(MainMenuHooks::shared().stopMarketMessage);
+    if (crowdSound >= 0) {
+        AudioManager::sharedManager()->stopBgEffect(crowdSound);
+        crowdSound = -1;
+    }
+}
+
+void MainMenuLayer::playToHome() { AudioManager::sharedManager()->playEffect("MainMenu_ToHome"); }
+
+void MainMenuLayer::onHomeReached() {
+    if (auto& show = MainMenuHooks::shared().showMessageBubble) {
+        show(false);
+    }
+    if (MainMenuScene* scene = menuScene()) {
+        scene->showMainMenuButtons();
     }
 }
 

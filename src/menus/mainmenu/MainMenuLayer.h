@@ -47,6 +47,8 @@ public:
     Point cloudStart;
     Ref<ParallaxNode> parallax;
     Ref<Node> mainLayer;
+    // The crowd of the market place while the view is there; -1 otherwise.
+    int crowdSound = -1;
     // The way the menu was entered, set by the scene before it is shown.
     int marketEpisode = -1;
     bool skipIntro = false;
@@ -59,6 +61,13 @@ public:
     void moveClouds();
     void afterCloudsHide();
     void checkCloudPosition(Node* sprite);
+
+    // The pans to the market place one window to the right and back; no control of the book
+    // starts them.
+    void moveToMarket();
+    void onReachMarket();
+    void moveToHome();
+    void onHomeReached();
 
     void onTreeTouched(AnimationNode& node);
     void onQuenTouched(AnimationNode& node);
@@ -77,6 +86,8 @@ public:
     void leaveScene() override;
 
 private:
+    void playToMarket();
+    void playToHome();
     AnimationNode* makeNode(const char* file, int id, const char* sheet, Point offset, int z);
     void showLogo();
     MainMenuScene* menuScene() const;

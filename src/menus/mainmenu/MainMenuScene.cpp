@@ -147,6 +147,11 @@ void MainMenuScene::afterSceneShown() {
     panorama->startGui();
 }
 
+void MainMenuScene::onAfterHideMusicMuteLayer() {
+    AudioManager::sharedManager()->playBgEffect("MainMenu_bgEffect01", true);
+    panorama->startGui();
+}
+
 bool MainMenuScene::downloadOffered() const { return downloadLayer && downloadLayer->parent(); }
 
 void MainMenuScene::onPlayTouched(MenuItem*) {

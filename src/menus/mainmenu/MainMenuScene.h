@@ -5,6 +5,7 @@
 // or outdated.
 
 #include "menus/mainmenu/MainMenuLayer.h"
+#include "menus/mainmenu/MusicMuteLayer.h"
 #include "platform/actions/Action.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/MenuItem.h"
@@ -14,7 +15,9 @@
 
 namespace mokt {
 
-class MainMenuScene : public Creatable<MainMenuScene, PelkDefaultScene>, public SliderDelegate {
+class MainMenuScene : public Creatable<MainMenuScene, PelkDefaultScene>,
+                      public SliderDelegate,
+                      public MusicMuteDelegate {
 public:
     ~MainMenuScene() override;
     using Creatable::setUpScene;
@@ -46,6 +49,8 @@ public:
     void onShowPopupWithOverlay(Layer* dialog) override;
     void onAfterHidePopupWithOverlay(Layer* dialog) override;
     void afterSceneShown() override;
+    // After the music card: the panorama starts as it does after the scene is shown.
+    void onAfterHideMusicMuteLayer() override;
 
 private:
     // Whether the popup that installs the episodes is up (and so Play waits for it).

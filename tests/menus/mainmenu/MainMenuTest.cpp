@@ -7,6 +7,7 @@
 #include "menus/mainmenu/MainMenuHooks.h"
 #include "menus/mainmenu/MainMenuScene.h"
 #include "menus/mainmenu/MenuBookStage.h"
+#include "menus/mainmenu/MusicMuteLayer.h"
 #include "platform/input/TouchDispatcher.h"
 #include "story/state/EpisodeStateManager.h"
 
@@ -50,6 +51,9 @@ protected:
             bubbles.push_back(touched ? "touched" : "timed");
         };
         hooks.showTouchMessage = [this] { bubbles.push_back("touch"); };
+        hooks.stopQuenMessage = [this] { bubbles.push_back("stop"); };
+        hooks.showMarketMessageBubble = [this](bool) { bubbles.push_back("merchant"); };
+        hooks.stopMarketMessage = [this] { bubbles.push_back("stop merchant"); };
         SceneDirectory::shared().downloadEpisodesLayer = [this](PelkDefaultScene*) -> Layer* {
             ++popups;
             return Layer::create();
@@ -292,6 +296,57 @@ TEST_F(MainMenuTest, BubbleButtonsGoThroughTheGateInTheLanguageOfTheMenu) {
         EXPECT_NE(lastShare->imageAddress->find("_" + code + "."), std::string::npos);
         EXPECT_EQ(lastMail->subject, SceneManager::sharedManager()->getMenuText("Feedback"));
     }
+}
+
+TEST_F(MainMenuTest, ThePanoramaPansToTheMarketAndBackWithTheMerchantsBubbles) {
+    enter(0, true);
+    advance(0.6f);
+    bubbles.clear();
+    MainMenuLayer* panorama = menu->panorama;
+    panorama->moveToMarket();
+    advance(1.1f);
+    EXPECT_NEAR(panorama->parallax->position().x, -615, 0.01f);
+    EXPECT_EQ(bubbles, (std::vector<std::string>{"stop", "merchant"}));
+    EXPECT_GE(panorama->crowdSound, 0);
+    panorama->moveToHome();
+    advance(1.1f);
+    EXPECT_NEAR(panorama->parallax->position().x, 0, 0.01f);
+    EXPECT_EQ(bubbles, (std::vector<std::string>{"stop", "merchant", "stop merchant", "timed"}));
+    EXPECT_EQ(panorama->crowdSound, -1);
+    EXPECT_TRUE(buttonsShown());
+}
+
+struct MuteWatcher : Creatable<MuteWatcher, Node>, MusicMuteDelegate {
+    int told = 0;
+    void onAfterHideMusicMuteLayer() override { ++told; }
+};
+
+TEST_F(MainMenuTest, TheMusicCardFlipsTheMusicAndFadesOutOnClosing) {
+    WeakRef<MusicMuteLayer> made;
+    MainMenuHooks::shared().musicSwitch = [](SwitchCallback onChange) -> SwitchControl* {
+        auto picture = [] { return Sprite::createWithSpriteFrameName("MainMenu_playN"); };
+        SwitchControl* control = SwitchControl::create(picture(), picture(), picture(), picture());
+        control->setValueChangedCallback(std::move(onChange));
+        return control;
+    };
+    enter(0, true);
+    Ref<MusicMuteLayer> card = MusicMuteLayer::create();
+    ASSERT_TRUE(card && card->musicSwitch);
+    Ref<MuteWatcher> watcher = MuteWatcher::create();
+    card->delegate = watcher.get();
+    menu->addChild(card, 40);
+    const bool before = SceneManager::sharedManager()->getMusicState();
+    EXPECT_EQ(card->musicSwitch->isOn(), before);
+    card->onMusicSwitched(card->musicSwitch, ControlEvent::ValueChanged);
+    EXPECT_EQ(SceneManager::sharedManager()->getMusicState(), !before);
+
+    tap(card->closeMenu->position());
+    advance(0.15f);
+    EXPECT_EQ(watcher->told, 0);
+    EXPECT_LT(card->opacity(), 150);
+    advance(0.3f);
+    EXPECT_EQ(card->parent(), nullptr);
+    EXPECT_EQ(watcher->told, 1);
 }
 
 TEST_F(MainMenuTest, ALanguageChangeComesBackToAFreshMenuOnTheSky) {
