@@ -1,6 +1,6 @@
 #include "menus/dialogs/CustomPopupLayer.h"
 
-#include "menus/dialogs/DialogText.h"
+#include "menus/dialogs/DialogLabels.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Director.h"
 #include "story/layers/PopupWithOverlayLayer.h"
@@ -26,8 +26,8 @@ bool CustomPopupLayer::setUpLayer(const std::string& title, const std::string& t
     const Size inside = body->contentSize();
 
     SceneManager* settings = SceneManager::sharedManager();
-    titleLabel = dialogLabel(title, settings->getTitileFont(), "25");
-    textLabel = dialogLabel(text, settings->getTitileFont(), "12");
+    titleLabel = dialogTextLabel(title, settings->getTitileFont(), "25");
+    textLabel = dialogTextLabel(text, settings->getTitileFont(), "12");
     if (!titleLabel || !textLabel) {
         return false;
     }

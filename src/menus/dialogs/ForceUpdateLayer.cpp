@@ -1,7 +1,7 @@
 #include "menus/dialogs/ForceUpdateLayer.h"
 
 #include "bridge/PelkAPI.h"
-#include "menus/dialogs/DialogText.h"
+#include "menus/dialogs/DialogLabels.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Director.h"
 #include "story/settings/SceneManager.h"
@@ -29,10 +29,10 @@ bool ForceUpdateLayer::setUpLayer() {
 
     SceneManager* settings = SceneManager::sharedManager();
     const bool rightToLeft = settings->isRightToLeft();
-    titleLabel = dialogLabel(settings->getMenuText("ForceUpdate_Titile"), settings->getTitileFont(),
-                             rightToLeft ? "20" : "25");
-    textLabel = dialogLabel(settings->getMenuText("ForceUpdate_Desc"), settings->getSceneFont(),
-                            "15", {bodySize.width - 40, bodySize.height / 4});
+    titleLabel = dialogTextLabel(settings->getMenuText("ForceUpdate_Titile"),
+                                 settings->getTitileFont(), rightToLeft ? "20" : "25");
+    textLabel = dialogTextLabel(settings->getMenuText("ForceUpdate_Desc"), settings->getSceneFont(),
+                                "15", {bodySize.width - 40, bodySize.height / 4});
     if (!titleLabel || !textLabel) {
         return false;
     }
@@ -44,8 +44,8 @@ bool ForceUpdateLayer::setUpLayer() {
     updateItem = MenuItemSprite::create(buttonN, buttonS,
                                         MenuCallback(this, &ForceUpdateLayer::onUpdateTouched));
     const Size button = updateItem->contentSize();
-    Label* word = dialogLabel(settings->getMenuText("Update"), settings->getSceneFont(), "15",
-                              {button.width - 10, button.height - 10});
+    Label* word = dialogTextLabel(settings->getMenuText("Update"), settings->getSceneFont(), "15",
+                                  {button.width - 10, button.height - 10});
     if (!word) {
         return false;
     }

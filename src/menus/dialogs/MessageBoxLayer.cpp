@@ -1,6 +1,6 @@
 #include "menus/dialogs/MessageBoxLayer.h"
 
-#include "menus/dialogs/DialogText.h"
+#include "menus/dialogs/DialogLabels.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Director.h"
 #include "story/settings/SceneManager.h"
@@ -34,9 +34,9 @@ bool MessageBoxLayer::setUpLayer(const std::string& title, const std::string& te
     SceneManager* settings = SceneManager::sharedManager();
     const bool rightToLeft = settings->isRightToLeft();
     const Point centre = body->position();
-    titleLabel = dialogLabel(title, settings->getTitileFont(), rightToLeft ? "15" : "20");
-    textLabel = dialogLabel(text, settings->getSceneFont(), rightToLeft ? "16" : "15",
-                            {body->boundingBox().size.width - 20, 0});
+    titleLabel = dialogTextLabel(title, settings->getTitileFont(), rightToLeft ? "15" : "20");
+    textLabel = dialogTextLabel(text, settings->getSceneFont(), rightToLeft ? "16" : "15",
+                                {body->boundingBox().size.width - 20, 0});
     if (!titleLabel || !textLabel) {
         return false;
     }

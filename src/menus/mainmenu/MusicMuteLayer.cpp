@@ -1,6 +1,6 @@
 #include "menus/mainmenu/MusicMuteLayer.h"
 
-#include "menus/dialogs/DialogText.h"
+#include "menus/dialogs/DialogLabels.h"
 #include "menus/mainmenu/MainMenuHooks.h"
 #include "platform/actions/Actions.h"
 #include "platform/render/SpriteFrame.h"
@@ -49,7 +49,7 @@ bool MusicMuteLayer::setUpLayer() {
             inner->addChild(musicSwitch);
         }
     }
-    Label* title = dialogLabel(settings->getMenuText("Music"), settings->getTitileFont(), "14");
+    Label* title = dialogTextLabel(settings->getMenuText("Music"), settings->getTitileFont(), "14");
     if (!title) {
         return false;
     }

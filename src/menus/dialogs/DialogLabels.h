@@ -10,9 +10,9 @@ namespace mokt {
 
 // The point size of a size key; a key the table lacks is an error of the asset, logged, and
 // the key's own number stands in for it.
-float dialogFontSize(const std::string& sizeKey);
+float dialogTextSize(const std::string& sizeKey);
 
-Label* dialogLabel(const std::string& text, const std::string& font, const std::string& sizeKey,
-                   Size box = {});
+Label* dialogTextLabel(const std::string& text, const std::string& font, const std::string& sizeKey,
+                       Size box = {});
 
 }  // namespace mokt

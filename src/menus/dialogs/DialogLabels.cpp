@@ -1,4 +1,4 @@
-#include "menus/dialogs/DialogText.h"
+#include "menus/dialogs/DialogLabels.h"
 
 #include <cstdlib>
 
@@ -8,7 +8,7 @@
 
 namespace mokt {
 
-float dialogFontSize(const std::string& sizeKey) {
+float dialogTextSize(const std::string& sizeKey) {
     const int size = SceneManager::sharedManager()->getFontSize(sizeKey);
     if (size > 0) {
         return float(size);
@@ -17,9 +17,9 @@ float dialogFontSize(const std::string& sizeKey) {
     return float(std::atoi(sizeKey.c_str()));
 }
 
-Label* dialogLabel(const std::string& text, const std::string& font, const std::string& sizeKey,
-                   Size box) {
-    Label* label = Label::create(text, font, dialogFontSize(sizeKey), box);
+Label* dialogTextLabel(const std::string& text, const std::string& font, const std::string& sizeKey,
+                       Size box) {
+    Label* label = Label::create(text, font, dialogTextSize(sizeKey), box);
     if (label) {
         label->setColor(kDialogTextColor);
     }
