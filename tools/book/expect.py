@@ -49,6 +49,12 @@ EXPECT = {
                    'ParentalGate_popupBtnS'],
         'sounds': ['MainMenu_Button01'],
     },
+    'Market': {
+        'frames': ['Market_bg', 'Market_bar', 'Market_smallPoint', 'Market_BigPoint', 'Market_sliderIcon']
+                  + ['Market_%s%s' % (b, s) for b in ('prev', 'next', 'download', 'share', 'notify') for s in 'NS']
+                  + ['Market_episode%02d' % n for n in range(1, 8)],
+        'sounds': ['MainMenu_MarketChangeBtn01'],
+    },
     'Intro': {'chapters': 1},
     'E01S01C01': {
         'chapters': 8, 'arrows': 3,

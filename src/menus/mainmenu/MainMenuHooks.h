@@ -4,6 +4,7 @@
 // with the real ones; left empty, the menu simply goes without them.
 
 #include <functional>
+#include <string>
 
 #include "platform/core/Object.h"
 #include "platform/widgets/SwitchControl.h"
@@ -34,6 +35,10 @@ struct MainMenuHooks {
 
     // The settings' on/off switch, calling back on each change (placed by the caller).
     std::function<SwitchControl*(SwitchCallback onChange)> musicSwitch;
+
+    // Unpacks a downloaded pack (a path) into a folder; false when any entry fails. The
+    // application gives the unpacker of the all-episodes popup.
+    std::function<bool(const std::string& archive, const std::string& destination)> unpackPack;
 
     std::function<PopupWithOverlayLayer*()> settingsDialog;
     std::function<PopupWithOverlayLayer*()> aboutDialog;
