@@ -245,6 +245,54 @@ TEST_F(MainMenuTest, TheTreeAndQuenAnswerATapUntilTheirSectionEnds) {
     EXPECT_EQ(bubbles.size(), asked) << "Quen's touch comes back only after an Active1";
 }
 
+TEST_F(MainMenuTest, AnAvatarBubbleTakesQuensTouchAndHerTalkFollowsIt) {
+    enter(0, true);
+    MainMenuLayer* panorama = menu->panorama;
+    ASSERT_TRUE(panorama->quen->hasTouchHandler());
+    panorama->onMessageBubbleShow();
+    EXPECT_FALSE(panorama->quen->hasTouchHandler());
+    advance(1);
+    EXPECT_EQ(panorama->quen->currentSection(), "Idle2");
+    panorama->onMessageBubbleAfterHide();
+    advance(1);
+    EXPECT_EQ(panorama->quen->currentSection(), "Idle1");
+    EXPECT_TRUE(panorama->quen->isLooping());
+    EXPECT_FALSE(panorama->quen->hasTouchHandler());
+}
+
+TEST_F(MainMenuTest, TheCloudsDriftAndComeBackFromTheLeft) {
+    enter(0, true);
+    MainMenuLayer* panorama = menu->panorama;
+    const Point start = panorama->cloudStart;
+    auto levelClouds = panorama->loader->spritesWithTag(2);
+    ASSERT_FALSE(levelClouds.empty());
+    bool wrapped = false;
+    float lastX = levelClouds[0]->position().x;
+    float farthest = start.x;
+    std::optional<float> jumpedTo;
+    // A little over 600 s: the clouds node's drift ends and it starts again further left.
+    for (int i = 0; i < 6050 && !jumpedTo; ++i) {
+        step(0.1f);
+        const float x = levelClouds[0]->position().x;
+        if (x < lastX - 100) {
+            wrapped = true;
+            EXPECT_NEAR(x, -levelClouds[0]->boundingBox().size.width, 2.5f);
+        }
+        lastX = x;
+        const float cloudsX = panorama->clouds->position().x;
+        if (cloudsX < farthest - 100) {
+            jumpedTo = cloudsX;
+        } else {
+            farthest = cloudsX;
+        }
+    }
+    EXPECT_TRUE(wrapped) << "a level cloud past twice the window comes back on the left";
+    EXPECT_NEAR(farthest, start.x + 900, 2);
+    ASSERT_TRUE(jumpedTo);
+    EXPECT_NEAR(*jumpedTo, start.x - 700, 1);
+    EXPECT_FLOAT_EQ(panorama->clouds->position().y, start.y);
+}
+
 TEST_F(MainMenuTest, ADialogPausesTheMenuYetScalesInAndTheMenuResumesAfterIt) {
     Ref<TestDialog> dialog;
     MainMenuHooks::shared().settingsDialog = [&]() -> PopupWithOverlayLayer* {
