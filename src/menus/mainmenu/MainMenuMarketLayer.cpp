@@ -26,6 +26,8 @@ constexpr const char* kSheet = "Market_sh01.plist";
 constexpr int kBackgroundZ = 10;
 constexpr int kContentZ = 11;
 constexpr int kMessageBoxZ = 32;
+constexpr Size kPictureBox{140, 130};
+constexpr float kWordsWidth = 170;
 constexpr float kPageFadeSeconds = 0.15f;
 constexpr Color3B kCounterColor{251, 233, 187};
 // Ahead of the panorama, behind the dialogs.
@@ -85,7 +87,10 @@ bool MainMenuMarketLayer::setUpLayer() {
     page->setCascadesOpacity(true);
     addChild(page, kContentZ);
 
-    bar->setPosition(win.width / 2, 60);
+    // Everything stands on the card: the picture on its left half, the words on its right,
+    // the buttons under the words and the bar along its bottom.
+    const Point card = backdrop->position();
+    bar->setPosition(card.x, card.y - 110);
     addChild(bar, kContentZ);
     const Size barSize = bar->contentSize();
     for (int i = 0; i < kEpisodeCount; ++i) {
@@ -116,7 +121,7 @@ bool MainMenuMarketLayer::setUpLayer() {
     if (!progressLabel) {
         return false;
     }
-    progressLabel->setPosition(win.width / 2, 95);
+    progressLabel->setPosition(card.x + 90, card.y - 85);
     addChild(progressLabel, kContentZ);
 
     prevItem = button("Market_prevN", "Market_prevS",
@@ -132,11 +137,13 @@ bool MainMenuMarketLayer::setUpLayer() {
     if (!prevItem || !nextItem || !downloadItem || !shareItem || !notifyItem) {
         return false;
     }
-    prevItem->setPosition(40, win.height / 2);
-    nextItem->setPosition(win.width - 40, win.height / 2);
-    downloadItem->setPosition(win.width / 2 - 50, 120);
-    shareItem->setPosition(win.width / 2 + 10, 120);
-    notifyItem->setPosition(win.width / 2 + 60, 120);
+    const float halfWidth = backdrop->contentSize().width / 2;
+    // The arrows stand at the ends of the bar, clear of the words.
+    prevItem->setPosition(card.x - halfWidth + 24, card.y - 110);
+    nextItem->setPosition(card.x + halfWidth - 24, card.y - 110);
+    downloadItem->setPosition(card.x + 40, card.y - 55);
+    shareItem->setPosition(card.x + 90, card.y - 55);
+    notifyItem->setPosition(card.x + 140, card.y - 55);
     menu = Menu::createWithItems(prevItem.get(), nextItem.get(), downloadItem.get(),
                                  shareItem.get(), notifyItem.get());
     menu->setPosition(0, 0);
@@ -155,20 +162,25 @@ void MainMenuMarketLayer::fillPage() {
     const Value& entry = episodes[size_t(currentEpisode)];
     const Size win = Director::shared().winSize();
     page->removeAllChildren();
-    nameLabel = dialogTextLabel(entry["name"].asString(), settings->getTitileFont(), "20");
+    nameLabel = dialogTextLabel(entry["name"].asString(), settings->getTitileFont(), "20",
+                                {kWordsWidth + 20, 0});
     descriptionLabel = dialogTextLabel(entry["description"].asString(), settings->getSceneFont(),
-                                       "12", {win.width / 2 - 40, 0});
+                                       "12", {kWordsWidth, 0});
     picture = Sprite::createWithSpriteFrameName(entry["imageN"].asString());
+    const Point card{win.width / 2, win.height / 2};
     if (nameLabel) {
-        nameLabel->setPosition(win.width * 0.7f, win.height - 90);
+        nameLabel->setPosition(card.x + 90, card.y + 82);
         page->addChild(nameLabel);
     }
     if (descriptionLabel) {
-        descriptionLabel->setPosition(win.width * 0.7f, win.height / 2 + 20);
+        descriptionLabel->setPosition(card.x + 90, card.y + 25);
         page->addChild(descriptionLabel);
     }
     if (picture) {
-        picture->setPosition(win.width * 0.3f, win.height / 2 + 30);
+        const Size size = picture->contentSize();
+        picture->setScale(
+            std::min({1.0f, kPictureBox.width / size.width, kPictureBox.height / size.height}));
+        picture->setPosition(card.x - 85, card.y + 25);
         page->addChild(picture);
     }
     placeSlider();

@@ -8,6 +8,7 @@
 #include "menus/dialogs/ForceUpdateLayer.h"
 #include "menus/dialogs/MessageBoxLayer.h"
 #include "menus/mainmenu/MainMenuHooks.h"
+#include "menus/mainmenu/MainMenuMarketLayer.h"
 #include "menus/mainmenu/MainMenuScene.h"
 #include "menus/mainmenu/MenuBookStage.h"
 #include "platform/render/Renderer.h"
@@ -135,6 +136,18 @@ TEST_F(MainMenuScreensTest, TheMenuAndItsDialogsFitEveryWindowInBothLanguages) {
             shoot("forceupdate", screen);
             expectVisible(notice->titleLabel, "update title");
             expectVisible(notice->updateItem, "update button");
+
+            // The market's showcase, which no control opens, on a menu of its own.
+            Ref<MainMenuScene> behind = MainMenuScene::create(0, true);
+            Director::shared().replaceScene(behind);
+            advance(1);
+            Ref<MainMenuMarketLayer> market = MainMenuMarketLayer::create();
+            ASSERT_TRUE(market);
+            behind->addChild(market, 20);
+            advance(0.2f);
+            shoot("market", screen);
+            expectVisible(market->nameLabel, "episode name");
+            expectVisible(market->descriptionLabel, "episode text");
         }
     }
 }
