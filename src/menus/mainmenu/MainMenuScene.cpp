@@ -192,17 +192,6 @@ void MainMenuScene::onAboutTouched(MenuItem*) {
     aboutDialog = openDialog(make ? make() : nullptr);
 }
 
-void MainMenuScene::onShowPopupWithOverlay(Layer* dialog) {
-    pauseScene(true);
-    // The menu stands still under the dialog; the dialog and its overlay go on.
-    if (auto* popup = dynamic_cast<PopupWithOverlayLayer*>(dialog)) {
-        pauseTree(popup, false);
-        if (TouchLayer* overlay = popup->overlay.get()) {
-            pauseTree(overlay, false);
-        }
-    }
-}
-
 void MainMenuScene::onAfterHidePopupWithOverlay(Layer* dialog) {
     pauseScene(false);
     if (auto* popup = dynamic_cast<PopupWithOverlayLayer*>(dialog)) {

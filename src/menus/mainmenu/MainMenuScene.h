@@ -46,7 +46,6 @@ public:
     void onSettingsTouched(MenuItem* item);
     void onAboutTouched(MenuItem* item);
 
-    void onShowPopupWithOverlay(Layer* dialog) override;
     void onAfterHidePopupWithOverlay(Layer* dialog) override;
     void afterSceneShown() override;
     // After the music card: the panorama starts as it does after the scene is shown.

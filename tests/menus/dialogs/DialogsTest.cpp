@@ -6,6 +6,7 @@
 #include "menus/dialogs/InstallDialogs.h"
 #include "menus/dialogs/MessageBoxLayer.h"
 #include "menus/mainmenu/MenuBookStage.h"
+#include "platform/actions/Actions.h"
 #include "platform/input/TouchDispatcher.h"
 #include "story/scenes/PelkDefaultScene.h"
 
@@ -80,6 +81,26 @@ TEST_F(DialogsTest, AMessageBoxClosesOnATouchOutsideWithTheScaleOut) {
     EXPECT_FALSE(onStage(box));
     EXPECT_EQ(overlays(), 0u);
     EXPECT_EQ(watcher->hidden, 1);
+}
+
+TEST_F(DialogsTest, ADialogThatPausesItsSceneStillScalesInAndTheSceneResumesAfterIt) {
+    Ref<MessageBoxLayer> box = MessageBoxLayer::create("Title", "Text");
+    scene->addChild(box, 32);
+    box->delegate = scene.get();
+    Ref<Node> ticking = Node::create();
+    scene->addChild(ticking);
+    ticking->runAction(moveBy(10, {100, 0}));
+    box->showLayer();
+    advance(0.4f);
+    EXPECT_FLOAT_EQ(box->scale(), 1);
+    const float stoodAt = ticking->position().x;
+    advance(0.5f);
+    EXPECT_FLOAT_EQ(ticking->position().x, stoodAt) << "the scene is paused under the dialog";
+    box->hideLayer();
+    advance(0.4f);
+    EXPECT_EQ(box->parent(), nullptr);
+    advance(0.5f);
+    EXPECT_GT(ticking->position().x, stoodAt) << "and goes on after it";
 }
 
 TEST_F(DialogsTest, TheCloseButtonFiresOnceHoweverOftenItIsTouched) {
