@@ -6,7 +6,6 @@
 #include "platform/scene/Layer.h"
 #include "story/audio/AudioManager.h"
 #include "story/bubbles/TextBubbleLayer.h"
-#include "story/layers/PopupWithOverlayLayer.h"
 #include "story/position/EpisodeManager.h"
 #include "story/scenes/PelkScene.h"
 #include "story/scenes/SceneDirectory.h"
@@ -184,17 +183,7 @@ void PelkDefaultScene::afterBubbleHide() {
     }
 }
 
-void PelkDefaultScene::onShowPopupWithOverlay(Layer* dialog) {
-    pauseScene(true);
-    // The scene stands still under the dialog; the dialog's own scale-in and its overlay's
-    // fade go on, or the dialog would stay invisible.
-    if (auto* popup = dynamic_cast<PopupWithOverlayLayer*>(dialog)) {
-        pauseTree(popup, false);
-        if (TouchLayer* overlay = popup->overlay.get()) {
-            pauseTree(overlay, false);
-        }
-    }
-}
+void PelkDefaultScene::onShowPopupWithOverlay(Layer*) { pauseScene(true); }
 
 void PelkDefaultScene::onAfterHidePopupWithOverlay(Layer*) { pauseScene(false); }
 
