@@ -131,7 +131,9 @@ TEST_F(MainMenuMarketTest, TheShareTextFillsOnlyTheWordsPlaces) {
     EXPECT_EQ(fillMenuWord("%d%% %s %s %s", {"a%s", "b"}), "%d%% a%s b %s");
     market->onShareTouched(nullptr);
     ASSERT_TRUE(shared);
-    EXPECT_EQ(shared->description, SceneManager::sharedManager()->getMenuText("Share_Episode"));
+    const std::string word = SceneManager::sharedManager()->getMenuText("Share_Episode");
+    EXPECT_EQ(shared->description,
+              fillMenuWord(word, {"1", market->episodes[0]["name"].asString()}));
     EXPECT_NE(shared->imageAddress->find("episode01_en"), std::string::npos);
 }
 
