@@ -31,7 +31,7 @@ EXPECT = {
     'MainMenu': {
         'level': 'MainMenu.plhs', 'parallax': True, 'tagged': 2,
         'frames': ['MainMenu_playN', 'MainMenu_playS', 'MainMenu_infoN', 'MainMenu_infoS', 'MainMenu_settingsN',
-                   'MainMenu_settingsS', 'MainMenu_closeN', 'MainMenu_closeS', 'finalScene_popupBg'],
+                   'MainMenu_settingsS', 'MainMenu_closeN', 'MainMenu_closeS', 'finalScene_popupBg', 'Market_bg'],
         'nodes': dict([(f, ('MainMenu_01_sh01.plist', False, ['Idle1'])) for f in (
             'MainMenu_mountain', 'MainMenu_clouds01', 'MainMenu_dust1', 'MainMenu_dust2', 'MainMenu_dust03')] + [
             (f, ('MainMenu_02_sh02.plist', False, ['Idle1'])) for f in ('MainMenu_sun', 'MainMenu_tent')] + [
@@ -50,7 +50,7 @@ EXPECT = {
         'sounds': ['MainMenu_Button01'],
     },
     'Market': {
-        'frames': ['Market_bg', 'Market_bar', 'Market_smallPoint', 'Market_BigPoint', 'Market_sliderIcon']
+        'frames': ['Market_bar', 'Market_smallPoint', 'Market_BigPoint', 'Market_sliderIcon']
                   + ['Market_%s%s' % (b, s) for b in ('prev', 'next', 'download', 'share', 'notify') for s in 'NS']
                   + ['Market_episode%02d' % n for n in range(1, 8)],
         'sounds': ['MainMenu_MarketChangeBtn01'],

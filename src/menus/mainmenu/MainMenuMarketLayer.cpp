@@ -72,6 +72,7 @@ bool MainMenuMarketLayer::setUpLayer() {
         log("error: %s lists no episodes", listName);
         return false;
     }
+    SpriteFrameCache::shared().addSpriteFramesWithFile("MainMenu_02_sh02.plist");
     SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet);
     const Size win = Director::shared().winSize();
     Sprite* backdrop = framed("Market_bg");
