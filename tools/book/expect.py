@@ -61,6 +61,33 @@ EXPECT = {
         'sounds': ['MainMenu_Button01', 'Game_FallingDates_tree', 'Game_FallingDates_correctDate',
                    'Game_FallingDates_wrongDate', 'Game_FallingDates_win'],
     },
+    'MainMenu': {
+        'level': 'MainMenu.plhs', 'parallax': True, 'tagged': 2,
+        'frames': ['MainMenu_playN', 'MainMenu_playS', 'MainMenu_infoN', 'MainMenu_infoS', 'MainMenu_settingsN',
+                   'MainMenu_settingsS', 'MainMenu_closeN', 'MainMenu_closeS', 'finalScene_popupBg', 'Market_bg'],
+        'nodes': dict([(f, ('MainMenu_01_sh01.plist', False, ['Idle1'])) for f in (
+            'MainMenu_mountain', 'MainMenu_clouds01', 'MainMenu_dust1', 'MainMenu_dust2', 'MainMenu_dust03')] + [
+            (f, ('MainMenu_02_sh02.plist', False, ['Idle1'])) for f in ('MainMenu_sun', 'MainMenu_tent')] + [
+            ('MainMenu_tree', ('MainMenu_02_sh02.plist', False, ['Idle1', 'Active1'])),
+            ('MainMenu_quen', ('MainMenu_01_sh01.plist', False,
+                               ['Idle1', 'Idle2', 'Active1', 'ActiveToIdle1', 'ActiveToIdle2'])),
+            ('MainMenu_sunEffect', ('MainMenu_02_sh02.plist', False, ['Idle1', 'Active1'])),
+        ]),
+        'tappable': ['MainMenu_tree', 'MainMenu_quen'],
+        'sounds': ['MainMenu_bgEffect01', "Intro_music_OudOnly_Tala'aBadruVariation2", 'E01S02C01_tree',
+                   'MainMenu_Button01'],
+    },
+    'Dialogs': {
+        'frames': ['ParentalGate_bg', 'ParentalGate_closeN', 'ParentalGate_closeS', 'ParentalGate_popupBtnN',
+                   'ParentalGate_popupBtnS'],
+        'sounds': ['MainMenu_Button01'],
+    },
+    'Market': {
+        'frames': ['Market_bar', 'Market_smallPoint', 'Market_BigPoint', 'Market_sliderIcon']
+                  + ['Market_%s%s' % (b, s) for b in ('prev', 'next', 'download', 'share', 'notify') for s in 'NS']
+                  + ['Market_episode%02d' % n for n in range(1, 8)],
+        'sounds': ['MainMenu_MarketChangeBtn01'],
+    },
     'Intro': {'chapters': 1},
     'E01S01C01': {
         'chapters': 8, 'arrows': 3,

@@ -28,6 +28,12 @@ void PopupWithOverlayLayer::showLayer() {
     if (PopupWithOverlayDelegate* listener = delegate.get()) {
         listener->onShowPopupWithOverlay(this);
     }
+    // A delegate that pauses its scene pauses the dialog with it; the dialog's scale-in and
+    // its overlay's fade go on all the same, or the dialog would never appear.
+    pauseTree(this, false);
+    if (TouchLayer* dim = overlay.get()) {
+        pauseTree(dim, false);
+    }
     setTouchMode(TouchMode::OneByOne);
     setTouchPriority(kDialogPriority);
     setTouchEnabled(true);

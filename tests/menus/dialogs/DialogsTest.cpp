@@ -1,0 +1,192 @@
+// The message box, the force-update notice and the plain card: what closes them and what
+// does not, the close button that fires once, and the size keys of each language.
+
+#include "menus/dialogs/CustomPopupLayer.h"
+#include "menus/dialogs/ForceUpdateLayer.h"
+#include "menus/dialogs/InstallDialogs.h"
+#include "menus/dialogs/MessageBoxLayer.h"
+#include "menus/mainmenu/MenuBookStage.h"
+#include "platform/actions/Actions.h"
+#include "platform/input/TouchDispatcher.h"
+#include "story/scenes/PelkDefaultScene.h"
+
+namespace mokt::test {
+namespace {
+
+void tap(Point at) {
+    TouchDispatcher& touches = Director::shared().touchDispatcher();
+    touches.touchesBegan({{1, at}});
+    touches.touchesEnded({{1, at}});
+}
+
+// Counts what a dialog tells its delegate.
+struct Watcher : Creatable<Watcher, Node>, PopupWithOverlayDelegate {
+    int shown = 0;
+    int hidden = 0;
+    void onShowPopupWithOverlay(Layer*) override { ++shown; }
+    void onAfterHidePopupWithOverlay(Layer*) override { ++hidden; }
+};
+
+class DialogsTest : public MenuBookStage {
+protected:
+    void SetUp() override {
+        MenuBookStage::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        scene = PelkDefaultScene::create();
+        show(scene);
+        watcher = Watcher::create();
+        scene->addChild(watcher);
+    }
+
+    template <class Dialog>
+    Dialog* open(Dialog* dialog, int z) {
+        scene->addChild(dialog, z);
+        dialog->delegate = watcher.get();
+        dialog->showLayer();
+        advance(0.4f);
+        return dialog;
+    }
+
+    bool onStage(Node* node) const { return node->parent() == scene.get(); }
+    size_t overlays() const {
+        size_t count = 0;
+        for (const auto& child : scene->children()) {
+            count += dynamic_cast<TouchLayer*>(child.get()) ? 1 : 0;
+        }
+        return count;
+    }
+
+    Ref<PelkDefaultScene> scene;
+    Ref<Watcher> watcher;
+};
+
+TEST_F(DialogsTest, AMessageBoxClosesOnATouchOutsideWithTheScaleOut) {
+    Ref<MessageBoxLayer> box = open(MessageBoxLayer::create("No connection", "Try again."), 32);
+    ASSERT_EQ(overlays(), 1u);
+    EXPECT_EQ(watcher->shown, 1);
+    EXPECT_FLOAT_EQ(box->scale(), 1);
+
+    // Inside the body a touch is the dialog's and closes nothing.
+    tap(box->background->position());
+    advance(0.4f);
+    EXPECT_TRUE(onStage(box));
+
+    tap({5, 5});
+    advance(0.15f);
+    EXPECT_TRUE(onStage(box));
+    EXPECT_LT(box->scale(), 1);
+    advance(0.3f);
+    EXPECT_FALSE(onStage(box));
+    EXPECT_EQ(overlays(), 0u);
+    EXPECT_EQ(watcher->hidden, 1);
+}
+
+TEST_F(DialogsTest, ADialogThatPausesItsSceneStillScalesInAndTheSceneResumesAfterIt) {
+    Ref<MessageBoxLayer> box = MessageBoxLayer::create("Title", "Text");
+    scene->addChild(box, 32);
+    box->delegate = scene.get();
+    Ref<Node> ticking = Node::create();
+    scene->addChild(ticking);
+    ticking->runAction(moveBy(10, {100, 0}));
+    box->showLayer();
+    advance(0.4f);
+    EXPECT_FLOAT_EQ(box->scale(), 1);
+    const float stoodAt = ticking->position().x;
+    advance(0.5f);
+    EXPECT_FLOAT_EQ(ticking->position().x, stoodAt) << "the scene is paused under the dialog";
+    box->hideLayer();
+    advance(0.4f);
+    EXPECT_EQ(box->parent(), nullptr);
+    advance(0.5f);
+    EXPECT_GT(ticking->position().x, stoodAt) << "and goes on after it";
+}
+
+TEST_F(DialogsTest, TheCloseButtonFiresOnceHoweverOftenItIsTouched) {
+    Ref<MessageBoxLayer> box = open(MessageBoxLayer::create("Title", "Text"), 32);
+    const Point close = box->closeMenu->position();
+    tap(close);
+    tap(close);
+    advance(0.1f);
+    tap(close);
+    EXPECT_FALSE(box->closeItem->isEnabled());
+    advance(0.5f);
+    EXPECT_FALSE(onStage(box));
+    EXPECT_EQ(watcher->hidden, 1);
+    EXPECT_EQ(callsOf("playAudio").size(), 1u) << "one click sound";
+}
+
+TEST_F(DialogsTest, TheUpdateNoticeStaysWhateverIsTouched) {
+    Ref<ForceUpdateLayer> notice = open(ForceUpdateLayer::create(), 60);
+    EXPECT_EQ(notice->closeItem, nullptr);
+    tap({5, 5});
+    tap(notice->background->position());
+    advance(0.5f);
+    EXPECT_TRUE(onStage(notice));
+    EXPECT_FLOAT_EQ(notice->scale(), 1);
+
+    // The update button asks for the store and leaves the notice up.
+    tap(notice->updateMenu->position());
+    advance(0.5f);
+    EXPECT_TRUE(onStage(notice));
+    EXPECT_EQ(watcher->hidden, 0);
+}
+
+TEST_F(DialogsTest, TheInstalledHookMakesANoticeThatShowsItselfWhenAdded) {
+    installForceUpdate(SceneDirectory::shared());
+    Node* made = SceneDirectory::shared().forceUpdateLayer();
+    ASSERT_NE(made, nullptr);
+    Ref<Node> notice = made;
+    scene->addChild(notice, 60);
+    advance(0.4f);
+    EXPECT_EQ(overlays(), 1u);
+    EXPECT_FLOAT_EQ(notice->scale(), 1);
+}
+
+TEST_F(DialogsTest, RightToLeftDialogsTakeTheirOwnSizeKeys) {
+    struct Case {
+        int language;
+        const char *boxTitle, *boxText, *updateTitle;
+    };
+    for (const Case& c : {Case{PelkLanguageEnglish, "20", "15", "25"},
+                          Case{PelkLanguageArabic, "15", "16", "20"}}) {
+        useLanguage(c.language);
+        SceneManager* words = SceneManager::sharedManager();
+        ASSERT_GT(words->getFontSize(c.boxTitle), 0);
+        Ref<MessageBoxLayer> box = MessageBoxLayer::create("T", "A text");
+        ASSERT_TRUE(box);
+        EXPECT_FLOAT_EQ(box->titleLabel->fontSize(), float(words->getFontSize(c.boxTitle)));
+        EXPECT_FLOAT_EQ(box->textLabel->fontSize(), float(words->getFontSize(c.boxText)));
+        Ref<ForceUpdateLayer> notice = ForceUpdateLayer::create();
+        ASSERT_TRUE(notice);
+        EXPECT_FLOAT_EQ(notice->titleLabel->fontSize(), float(words->getFontSize(c.updateTitle)));
+        EXPECT_EQ(notice->titleLabel->string(), words->getMenuText("ForceUpdate_Titile"));
+        EXPECT_EQ(notice->titleLabel->color(), kDialogTextColor);
+    }
+}
+
+TEST_F(DialogsTest, TheMessageBoxTextWrapsInsideItsBody) {
+    Ref<MessageBoxLayer> box = MessageBoxLayer::create(
+        "No connection", "The files could not be fetched. Please try again in a little while.");
+    ASSERT_TRUE(box);
+    const Rect body = box->background->boundingBox();
+    const Rect text = box->textLabel->boundingBox();
+    EXPECT_LE(text.size.width, body.size.width - 20 + 0.5f);
+    EXPECT_GT(text.origin.y, body.origin.y);
+    EXPECT_LT(box->titleLabel->boundingBox().origin.y + box->titleLabel->contentSize().height,
+              body.origin.y + body.size.height);
+}
+
+TEST_F(DialogsTest, ThePlainCardHoldsItsTitleAndTextInsideItsBody) {
+    Ref<CustomPopupLayer> card = CustomPopupLayer::create("Title", "Text");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->titleLabel->parent(), card->background.get());
+    EXPECT_EQ(card->closeMenu->touchPriority(), kDialogPriority);
+    const Size inside = card->background->contentSize();
+    EXPECT_NEAR(card->titleLabel->position().y + card->titleLabel->contentSize().height / 2,
+                inside.height - 10, 0.5f);
+}
+
+}  // namespace
+}  // namespace mokt::test
