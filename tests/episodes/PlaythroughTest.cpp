@@ -24,6 +24,8 @@ struct SceneRow {
     float longestPause;
 };
 
+// One row a scene, in the order of the book.
+// clang-format off
 constexpr SceneRow kScenes[] = {
     {"Intro", 0, 0, 0, 1, 6},
     {"E01Scene01", 0, 0, 1, 8, 18},
@@ -34,6 +36,7 @@ constexpr SceneRow kScenes[] = {
     {"E01Scene06", 0, 5, 0, 3, 3},
     {"E07Scene12", 6, 0, 0, 5, 4},
 };
+// clang-format on
 
 enum class Mode { Touch, AutoPlay };
 
