@@ -1,5 +1,6 @@
 #include "menus/settings/DialogText.h"
 
+#include "menus/dialogs/MessageBoxLayer.h"
 #include "platform/render/SpriteFrame.h"
 #include "story/settings/SceneManager.h"
 
@@ -39,20 +40,8 @@ Sprite* framePicture(const std::string& frameName) {
     return Sprite::create();
 }
 
-}  // namespace mokt
-
-#if __has_include("menus/dialogs/MessageBoxLayer.h")
-#include "menus/dialogs/MessageBoxLayer.h"
-#define MOKT_HAS_MESSAGE_BOX_LAYER 1
-#else
-#include "platform/widgets/MessageBox.h"
-#endif
-
-namespace mokt {
-
 void openMessageBox(Node* scene, const std::string& title, const std::string& text,
                     PopupWithOverlayDelegate* delegate) {
-#ifdef MOKT_HAS_MESSAGE_BOX_LAYER
     constexpr int kMessageBoxZ = 32;
     if (!scene) {
         return;
@@ -62,11 +51,6 @@ void openMessageBox(Node* scene, const std::string& title, const std::string& te
         box->delegate = delegate;
         box->showLayer();
     }
-#else
-    (void)scene;
-    (void)delegate;
-    showMessageBox(title, text);
-#endif
 }
 
 }  // namespace mokt
