@@ -2,6 +2,7 @@
 
 #include "menus/dialogs/MessageBoxLayer.h"
 #include "platform/render/SpriteFrame.h"
+#include "platform/widgets/MessageBox.h"
 #include "story/settings/SceneManager.h"
 
 namespace mokt {
@@ -50,7 +51,10 @@ void openMessageBox(Node* scene, const std::string& title, const std::string& te
         scene->addChild(box, kMessageBoxZ);
         box->delegate = delegate;
         box->showLayer();
+        return;
     }
+    // Without the box's art the system's own box still tells the child.
+    showMessageBox(title, text);
 }
 
 }  // namespace mokt
