@@ -32,6 +32,8 @@ constexpr float kCloudDrift = 900;
 constexpr float kCloudRestart = 700;
 constexpr float kLevelCloudStepSeconds = 0.3f;
 constexpr float kLevelCloudStep = 2;
+// The parallax node carries the avatar's bubbles, which stand over the whole panorama.
+constexpr int kBubbleHostZ = 40;
 // The share picture of each language, and where feedback goes.
 constexpr const char* kShareImagePattern = "https://mokt.example/share/menu_%s.png";
 constexpr const char* kFeedbackAddress = "feedback@mokt.example";
@@ -95,6 +97,7 @@ bool MainMenuLayer::setUpLayer() {
     }
     const Point level = parallax->position();
     parallax->setPosition(level.x, level.y - kSkyHeight);
+    parallax->setZOrder(kBubbleHostZ);
 
     saveAnimationNodes({sun.get(), clouds.get(), dust1.get(), dust2.get(), dust3.get(), tent.get(),
                         tree.get(), quen.get(), sunGlow.get(), mountain.get()});
