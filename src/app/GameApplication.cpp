@@ -3,15 +3,27 @@
 #include <string>
 #include <vector>
 
+#include "bridge/AppCallbacks.h"
+#include "bridge/HostClasses.h"
 #include "bridge/ParseManager.h"
 #include "episodes/Episodes.h"
+#include "menus/dialogs/InstallDialogs.h"
+#include "menus/download/DownloadEpisodesLayer.h"
+#include "menus/finish/FinishEpisodeScene.h"
+#include "menus/finish/PopupScene.h"
+#include "menus/gate/ParentalGateLayer.h"
+#include "menus/mainmenu/InstallMainMenu.h"
+#include "menus/mainmenu/MainMenuScene.h"
+#include "menus/splash/AndroidSplashScene.h"
+#include "menus/tutorial/TutorialLayer.h"
+#include "platform/actions/Shake.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/UserDefault.h"
+#include "platform/jni/HostCalls.h"
 #include "platform/scene/Director.h"
 #include "platform/text/FontCache.h"
 #include "story/audio/AudioManager.h"
-#include "story/position/EpisodeManager.h"
 #include "story/scenes/PelkScene.h"
 #include "story/scenes/SceneDirectory.h"
 #include "story/settings/SceneManager.h"
@@ -39,20 +51,30 @@ int assetSetForHeight(float frameHeight) {
 void installScreens() {
     SceneDirectory& directory = SceneDirectory::shared();
     installEpisodes(directory);
+    installMainMenu(directory);
+    installForceUpdate(directory);
+    installDownloadEpisodesLayer(directory);
+    installParentalGate(directory);
+    installEndOfEpisodePrompt(directory);
+    installFinishEpisode(directory);
+    installTutorial(directory);
 }
 
-// The first scene: the splash while the host asks for it, otherwise the main menu. Until the
-// menus are in, the story itself opens at the saved position.
+// A shake that asks for it makes the device vibrate once, through the host.
+void installVibrator() {
+    Shake::setVibrator([] { callHost({host::kUtils, "doVibrate", "()V"}, {}); });
+}
+
+// The first scene: the splash with the shared-asset download while the host asks for it,
+// otherwise the main menu. Nothing runs yet, so the scene simply starts.
 void runFirstScene() {
-    SceneDirectory& directory = SceneDirectory::shared();
-    if (directory.mainMenu) {
-        SceneManager::sharedManager()->goToScene(directory.mainMenu(-1, false), true);
+    Scene* first = showSplashFlag() ? static_cast<Scene*>(AndroidSplashScene::create(-1, false))
+                                    : static_cast<Scene*>(MainMenuScene::create(-1, false));
+    if (!first) {
+        mokt::log("launch: the first scene could not be made");
         return;
     }
-    UserDefault& store = UserDefault::shared();
-    EpisodeManager::sharedManager()->goToEpisode(
-        store.getIntegerForKey("episodeIndex", 0), store.getIntegerForKey("episodeSceneIndex", 0),
-        store.getIntegerForKey("sceneIndex", 0), store.getIntegerForKey("chapterIndex", 0));
+    SceneManager::sharedManager()->goToScene(first, true);
 }
 
 }  // namespace
@@ -85,6 +107,7 @@ bool GameApplication::launch() {
 
     ParseManager::sharedManager()->initParse();
     installScreens();
+    installVibrator();
     runFirstScene();
     return true;
 }

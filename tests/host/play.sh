@@ -9,6 +9,9 @@ build=$1
 classes=$2
 work=$3
 rm -rf "$work" && mkdir -p "$work/package" "$work/data"
+# The first screen draws from the sample book; an empty package draws nothing to check.
+content="$work/package"
+[[ -d $root/build/book/package ]] && content=$root/build/book/package
 export MOKT_JAVA_OPTIONS=-Xcheck:jni
 passed=0
 failed=0
@@ -38,7 +41,7 @@ until 1 delegateBlow
 shot shot.png
 wait 0.1
 SCRIPT
-"$root/host/run" "$build" --headless --trace --content "$work/package" --data "$work/data" \
+"$root/host/run" "$build" --headless --trace --content "$content" --data "$work/data" \
     --script "$work/script.txt" > "$work/trace.txt" 2> "$work/stderr.txt"
 code=$?
 cat "$work/trace.txt"
@@ -67,7 +70,9 @@ else
     fail "the headless clock runs 1/60 s a frame"
 fi
 java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
-if "$java" -Djava.awt.headless=true -cp "$classes" zq.orvanta.test.ShotCheck "$work/shot.png"; then
+if [[ $content == "$work/package" ]]; then
+    echo "skip the drawing check: the sample book is not built"
+elif "$java" -Djava.awt.headless=true -cp "$classes" zq.orvanta.test.ShotCheck "$work/shot.png"; then
     pass "the shot shows the library's drawing"
 else
     fail "the shot shows the library's drawing"

@@ -8,6 +8,9 @@ build=$1
 classes=$2
 work=$3
 rm -rf "$work" && mkdir -p "$work/package" "$work/data"
+# The first screen draws from the sample book; an empty package draws nothing to check.
+content="$work/package"
+[[ -d $root/build/book/package ]] && content=$root/build/book/package
 
 # Xvfb picks a free display itself and writes its number.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
@@ -23,7 +26,7 @@ done
 
 printf 'wait 0.3\ntap 300 200\nshot %s\nwait 0.1\n' "$work/window.png" > "$work/script.txt"
 DISPLAY=:$display MOKT_JAVA_OPTIONS=-Xcheck:jni "$root/host/run" "$build" --trace \
-    --content "$work/package" --data "$work/data" --script "$work/script.txt" \
+    --content "$content" --data "$work/data" --script "$work/script.txt" \
     > "$work/trace.txt" 2> "$work/stderr.txt"
 code=$?
 cat "$work/trace.txt"
@@ -34,8 +37,12 @@ check() {
 }
 check "the windowed run ends well" "[[ $code == 0 ]]"
 check "no warning of -Xcheck:jni" "! grep -q -i warning '$work/trace.txt' '$work/stderr.txt'"
-check "the window shows the library's drawing" \
-    "/usr/lib/jvm/java-17-openjdk-amd64/bin/java -Djava.awt.headless=true -cp '$classes' zq.orvanta.test.ShotCheck '$work/window.png'"
+if [[ $content == "$work/package" ]]; then
+    echo "skip the drawing check: the sample book is not built"
+else
+    check "the window shows the library's drawing" \
+        "/usr/lib/jvm/java-17-openjdk-amd64/bin/java -Djava.awt.headless=true -cp '$classes' zq.orvanta.test.ShotCheck '$work/window.png'"
+fi
 ((failed)) && cat "$work/stderr.txt"
 echo "$passed passed, $failed failed"
 ((failed == 0))

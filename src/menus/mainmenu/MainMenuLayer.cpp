@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "bridge/PelkAPI.h"
-#include "menus/mainmenu/MainMenuHooks.h"
 #include "menus/mainmenu/MainMenuScene.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
@@ -33,22 +32,15 @@ constexpr float kCloudDrift = 900;
 constexpr float kCloudRestart = 700;
 constexpr float kLevelCloudStepSeconds = 0.3f;
 constexpr float kLevelCloudStep = 2;
+// The parallax node carries the avatar's bubbles, which stand over the whole panorama.
+constexpr int kBubbleHostZ = 40;
 // The share picture of each language, and where feedback goes.
 constexpr const char* kShareImagePattern = "https://mokt.example/share/menu_%s.png";
 constexpr const char* kFeedbackAddress = "feedback@mokt.example";
 
-void callHook(const std::function<void()>& hook) {
-    if (hook) {
-        hook();
-    }
-}
+MessagesManager* messages() { return MessagesManager::sharedManager(); }
 
 }  // namespace
-
-MainMenuHooks& MainMenuHooks::shared() {
-    static MainMenuHooks hooks;
-    return hooks;
-}
 
 AnimationNode* MainMenuLayer::makeNode(const char* file, int id, const char* sheet, Point offset,
                                        int z) {
@@ -105,14 +97,13 @@ bool MainMenuLayer::setUpLayer() {
     }
     const Point level = parallax->position();
     parallax->setPosition(level.x, level.y - kSkyHeight);
+    parallax->setZOrder(kBubbleHostZ);
 
     saveAnimationNodes({sun.get(), clouds.get(), dust1.get(), dust2.get(), dust3.get(), tent.get(),
                         tree.get(), quen.get(), sunGlow.get(), mountain.get()});
-    MainMenuHooks& hooks = MainMenuHooks::shared();
-    hooks.messagesPanorama = this;
-    if (hooks.attachMessages) {
-        hooks.attachMessages(parallax.get(), this);
-    }
+    // The avatar's bubbles travel with the panorama.
+    messages()->setHostNode(parallax.get());
+    messages()->setDelegate(this);
     return true;
 }
 
@@ -147,9 +138,7 @@ void MainMenuLayer::tiltDown() {
 }
 
 void MainMenuLayer::afterMoveDown() {
-    if (auto& show = MainMenuHooks::shared().showMessageBubble) {
-        show(false);
-    }
+    messages()->showMessageBubble(false);
     if (MainMenuScene* scene = menuScene()) {
         scene->showMainMenuButtons();
     }
@@ -159,9 +148,7 @@ void MainMenuLayer::showSunEffect() { sunGlow->play("Active1", Loop::No); }
 
 void MainMenuLayer::initToGround() {
     parallax->setPosition(0, 0);
-    if (auto& show = MainMenuHooks::shared().showMessageBubble) {
-        show(false);
-    }
+    messages()->showMessageBubble(false);
 }
 
 void MainMenuLayer::moveClouds() {
@@ -191,7 +178,7 @@ void MainMenuLayer::moveToMarket() {
                                  call(this, &MainMenuLayer::onReachMarket)));
     runAction(sequence(delay(kPanSoundDelay), call(this, &MainMenuLayer::playToMarket)));
     PelkAPI::sharedAPI()->googleAnalyticSetScreenName(AnalyticMarket);
-    callHook(MainMenuHooks::shared().stopQuenMessage);
+    messages()->stopQuenMessage();
 }
 
 void MainMenuLayer::playToMarket() {
@@ -199,9 +186,7 @@ void MainMenuLayer::playToMarket() {
 }
 
 void MainMenuLayer::onReachMarket() {
-    if (auto& show = MainMenuHooks::shared().showMarketMessageBubble) {
-        show(false);
-    }
+    messages()->showMarketMessageBubble(false);
     crowdSound = AudioManager::sharedManager()->playBgEffect("Background2-crowds-in-souq", true);
 }
 
@@ -211,7 +196,7 @@ void MainMenuLayer::moveToHome() {
                                  call(this, &MainMenuLayer::onHomeReached)));
     runAction(sequence(delay(kPanSoundDelay), call(this, &MainMenuLayer::playToHome)));
     PelkAPI::sharedAPI()->googleAnalyticSetScreenName(AnalyticMainMenu);
-    callHook(MainMenuHooks::shared().stopMarketMessage);
+    messages()->stopMarketMessage();
     if (crowdSound >= 0) {
         AudioManager::sharedManager()->stopBgEffect(crowdSound);
         crowdSound = -1;
@@ -221,9 +206,7 @@ void MainMenuLayer::moveToHome() {
 void MainMenuLayer::playToHome() { AudioManager::sharedManager()->playEffect("MainMenu_ToHome"); }
 
 void MainMenuLayer::onHomeReached() {
-    if (auto& show = MainMenuHooks::shared().showMessageBubble) {
-        show(false);
-    }
+    messages()->showMessageBubble(false);
     if (MainMenuScene* scene = menuScene()) {
         scene->showMainMenuButtons();
     }
@@ -238,7 +221,7 @@ void MainMenuLayer::onTreeTouched(AnimationNode& node) {
 void MainMenuLayer::onQuenTouched(AnimationNode& node) {
     node.play("ActiveToIdle2", Loop::No);
     node.unregisterTouch();
-    callHook(MainMenuHooks::shared().showTouchMessage);
+    messages()->showTouchMessage();
 }
 
 void MainMenuLayer::OnAnimSectionEnd(int id, const std::string& section) {
@@ -282,6 +265,10 @@ void MainMenuLayer::onMessageBubbleShow() {
 
 void MainMenuLayer::onMessageBubbleAfterHide() { quen->play("ActiveToIdle1", Loop::No); }
 
+void MainMenuLayer::onBubbleBtnTouched(MenuItem* item, BubbleLayer* bubble) {
+    onBubbleBtnTouched(item, bubble ? bubble->type() : 0);
+}
+
 void MainMenuLayer::onBubbleBtnTouched(MenuItem* item, int buttonType) {
     AudioManager::sharedManager()->playEffect("MainMenu_Button01");
     PelkAPI* api = PelkAPI::sharedAPI();
@@ -322,22 +309,17 @@ void MainMenuLayer::onBubbleBtnTouched(MenuItem* item, int buttonType) {
 
 void MainMenuLayer::beforeLeaveScene() {
     LevelWorldLayer::beforeLeaveScene();
-    MainMenuHooks& hooks = MainMenuHooks::shared();
-    if (hooks.messagesPanorama.get() == this && hooks.attachMessages) {
-        hooks.attachMessages(nullptr, nullptr);
-    }
+    // A menu that replaces another is made before the old one leaves: only this one's own
+    // delegate and bubbles go.
+    messages()->detachDelegate(this);
     AudioManager::sharedManager()->stopAudio();
 }
 
 void MainMenuLayer::leaveScene() {
     Ref<MainMenuLayer> keep = this;
     LevelWorldLayer::leaveScene();
-    MainMenuHooks& hooks = MainMenuHooks::shared();
-    if (hooks.messagesPanorama.get() == this) {
-        hooks.messagesPanorama = nullptr;
-        callHook(hooks.stopQuenMessage);
-        callHook(hooks.stopMarketMessage);
-    }
+    messages()->stopQuenMessage(parallax.get());
+    messages()->stopMarketMessage(parallax.get());
 }
 
 }  // namespace mokt

@@ -9,6 +9,7 @@
 #include "platform/animation/AnimationNode.h"
 #include "platform/level/ParallaxNode.h"
 #include "platform/widgets/MenuItem.h"
+#include "story/bubbles/MessagesManager.h"
 #include "story/layers/LevelWorldLayer.h"
 
 namespace mokt {
@@ -39,7 +40,8 @@ enum MessageButtonType {
 };
 
 class MainMenuLayer : public Creatable<MainMenuLayer, LevelWorldLayer>,
-                      public AnimationNodeListener {
+                      public AnimationNodeListener,
+                      public MessagesManagerDelegate {
 public:
     bool setUpLayer();
 
@@ -74,11 +76,12 @@ public:
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
     // Told by the avatar's message bubbles.
-    void onMessageBubbleShow();
-    void onMessageBubbleAfterHide();
-    void onMarketMessageBubbleShow() {}
-    void onMarketMessageAfterHide() {}
-    void onMarketBubbleBtnTouched(MenuItem*) {}
+    void onMessageBubbleShow() override;
+    void onMessageBubbleAfterHide() override;
+    void onMarketMessageBubbleShow() override {}
+    void onMarketMessageAfterHide() override {}
+    void onMarketBubbleBtnTouched(MenuItem*) override {}
+    void onBubbleBtnTouched(MenuItem* item, BubbleLayer* bubble) override;
     // A bubble's action button, by the bubble's button type.
     void onBubbleBtnTouched(MenuItem* item, int buttonType);
 

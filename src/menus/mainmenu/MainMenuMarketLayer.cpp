@@ -7,7 +7,7 @@
 #include "bridge/PelkAPI.h"
 #include "menus/dialogs/DialogLabels.h"
 #include "menus/dialogs/MessageBoxLayer.h"
-#include "menus/mainmenu/MainMenuHooks.h"
+#include "menus/download/PackUnpacker.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
@@ -321,14 +321,12 @@ std::string MainMenuMarketLayer::zipName(int episodeIndex) {
 }
 
 bool MainMenuMarketLayer::uncompress(const std::string& zip) {
-    auto& unpack = MainMenuHooks::shared().unpackPack;
     // A name from the list must stay a plain file name in the writable folder.
-    if (zip.empty() || zip.find('/') != std::string::npos || zip.find("..") != std::string::npos ||
-        !unpack) {
+    if (zip.empty() || zip.find('/') != std::string::npos || zip.find("..") != std::string::npos) {
         return false;
     }
     const std::string writable = FileUtils::shared().writablePath();
-    if (!unpack(writable + zip, writable)) {
+    if (!PackUnpacker::unpack(writable + zip, writable)) {
         return false;
     }
     PelkAPI::sharedAPI()->removeFileFromPath(writable + zip);

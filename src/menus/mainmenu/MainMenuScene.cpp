@@ -2,8 +2,9 @@
 
 #include "bridge/ParseManager.h"
 #include "bridge/PelkAPI.h"
-#include "menus/mainmenu/MainMenuHooks.h"
+#include "menus/about/AboutMenuLayer.h"
 #include "menus/mainmenu/MainMenuLayer.h"
+#include "menus/settings/SettingsMenuLayer.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
@@ -183,13 +184,11 @@ Ref<PopupWithOverlayLayer> MainMenuScene::openDialog(PopupWithOverlayLayer* dial
 }
 
 void MainMenuScene::onSettingsTouched(MenuItem*) {
-    auto& make = MainMenuHooks::shared().settingsDialog;
-    settingsDialog = openDialog(make ? make() : nullptr);
+    settingsDialog = openDialog(SettingsMenuLayer::create());
 }
 
 void MainMenuScene::onAboutTouched(MenuItem*) {
-    auto& make = MainMenuHooks::shared().aboutDialog;
-    aboutDialog = openDialog(make ? make() : nullptr);
+    aboutDialog = openDialog(AboutMenuLayer::create());
 }
 
 void MainMenuScene::onAfterHidePopupWithOverlay(Layer* dialog) {

@@ -1,7 +1,6 @@
 #include "menus/mainmenu/MusicMuteLayer.h"
 
 #include "menus/dialogs/DialogLabels.h"
-#include "menus/mainmenu/MainMenuHooks.h"
 #include "platform/actions/Actions.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Director.h"
@@ -39,15 +38,12 @@ bool MusicMuteLayer::setUpLayer() {
     const Size size = card->boundingBox().size;
 
     SceneManager* settings = SceneManager::sharedManager();
-    if (auto& make = MainMenuHooks::shared().musicSwitch) {
-        musicSwitch = make(SwitchCallback(this, &MusicMuteLayer::onMusicSwitched));
-    }
+    musicSwitch = settings->createSwitchControl(
+        {centre.x, centre.y - 10}, this, SwitchCallback(this, &MusicMuteLayer::onMusicSwitched),
+        inner);
     if (musicSwitch) {
-        musicSwitch->setPosition(centre.x, centre.y - 10);
         musicSwitch->setOn(settings->getMusicState());
-        if (!musicSwitch->parent()) {
-            inner->addChild(musicSwitch);
-        }
+        settings->switchOnChangeState(musicSwitch);
     }
     Label* title = dialogTextLabel(settings->getMenuText("Music"), settings->getTitileFont(), "14");
     if (!title) {

@@ -1,6 +1,8 @@
 #include "menus/settings/DialogText.h"
 
+#include "menus/dialogs/MessageBoxLayer.h"
 #include "platform/render/SpriteFrame.h"
+#include "platform/widgets/MessageBox.h"
 #include "story/settings/SceneManager.h"
 
 namespace mokt {
@@ -39,20 +41,8 @@ Sprite* framePicture(const std::string& frameName) {
     return Sprite::create();
 }
 
-}  // namespace mokt
-
-#if __has_include("menus/dialogs/MessageBoxLayer.h")
-#include "menus/dialogs/MessageBoxLayer.h"
-#define MOKT_HAS_MESSAGE_BOX_LAYER 1
-#else
-#include "platform/widgets/MessageBox.h"
-#endif
-
-namespace mokt {
-
 void openMessageBox(Node* scene, const std::string& title, const std::string& text,
                     PopupWithOverlayDelegate* delegate) {
-#ifdef MOKT_HAS_MESSAGE_BOX_LAYER
     constexpr int kMessageBoxZ = 32;
     if (!scene) {
         return;
@@ -61,12 +51,10 @@ void openMessageBox(Node* scene, const std::string& title, const std::string& te
         scene->addChild(box, kMessageBoxZ);
         box->delegate = delegate;
         box->showLayer();
+        return;
     }
-#else
-    (void)scene;
-    (void)delegate;
+    // Without the box's art the system's own box still tells the child.
     showMessageBox(title, text);
-#endif
 }
 
 }  // namespace mokt

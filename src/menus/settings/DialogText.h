@@ -34,8 +34,8 @@ namespace mokt {
 class Node;
 
 // The message box of the menus (title, text, close button) on the scene at z 32, shown; the
-// delegate (may be null) hears when it shows and closes. Where the menus' own message box is
-// not part of the build, the platform's system message box says the same.
+// delegate (may be null) hears when it shows and closes. When the box's art is missing, the
+// platform's system message box says the same.
 void openMessageBox(Node* scene, const std::string& title, const std::string& text,
                     PopupWithOverlayDelegate* delegate);
 

@@ -85,9 +85,7 @@ std::string plainNumber(float value) {
     return text.str();
 }
 
-#ifdef MOKT_SPLASH_HAS_MESSAGE_BUBBLES
 MessagesManager* messages() { return MessagesManager::sharedManager(); }
-#endif
 
 }  // namespace
 
@@ -194,10 +192,8 @@ bool AndroidSplashLayer::setUpLayer() {
             saveAnimationNodes({nodes_[id].get()});
         }
     }
-#ifdef MOKT_SPLASH_HAS_MESSAGE_BUBBLES
     messages()->setHostNode(parallax_ ? static_cast<Node*>(parallax_.get()) : this);
     messages()->setDelegate(this);
-#endif
     createAndroidSplashButtons();
     return true;
 }
@@ -329,9 +325,7 @@ void AndroidSplashLayer::showSunEffect() {
 }
 
 void AndroidSplashLayer::afterMoveDown() {
-#ifdef MOKT_SPLASH_HAS_MESSAGE_BUBBLES
     messages()->showAndroidSplashMsg(true);
-#endif
     showAndroidSplashButtons();
 }
 
@@ -395,9 +389,7 @@ void AndroidSplashLayer::onTreeTouched(AnimationNode& tree) {
 void AndroidSplashLayer::onQuenTouched(AnimationNode& quen) {
     quen.play("ActiveToIdle2", Loop::No);
     quen.unregisterTouch();
-#ifdef MOKT_SPLASH_HAS_MESSAGE_BUBBLES
     messages()->showAndroidSplashMsg(true);
-#endif
 }
 
 void AndroidSplashLayer::onMessageBubbleShow() {
@@ -460,17 +452,13 @@ void AndroidSplashLayer::onDownloadFailed() {
 
 void AndroidSplashLayer::beforeLeaveScene() {
     LevelWorldLayer::beforeLeaveScene();
-#ifdef MOKT_SPLASH_HAS_MESSAGE_BUBBLES
     messages()->detachDelegate(this);
-#endif
     AudioManager::sharedManager()->stopAudio();
 }
 
 void AndroidSplashLayer::leaveScene() {
     LevelWorldLayer::leaveScene();
-#ifdef MOKT_SPLASH_HAS_MESSAGE_BUBBLES
     messages()->stopQuenMessage(parallax_ ? static_cast<Node*>(parallax_.get()) : this);
-#endif
     if (request_) {
         request_->delegate = nullptr;
         request_ = nullptr;

@@ -15,14 +15,10 @@
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/widgets/Menu.h"
+#include "story/bubbles/MessagesManager.h"
 #include "story/drawer/TextSliderLayer.h"
 #include "story/layers/LevelWorldLayer.h"
 #include "story/scenes/PelkDefaultScene.h"
-
-#if __has_include("story/bubbles/MessagesManager.h")
-#include "story/bubbles/MessagesManager.h"
-#define MOKT_SPLASH_HAS_MESSAGE_BUBBLES 1
-#endif
 
 namespace mokt {
 
@@ -50,9 +46,7 @@ private:
 
 class AndroidSplashLayer : public Creatable<AndroidSplashLayer, LevelWorldLayer>,
                            public AnimationNodeListener,
-#ifdef MOKT_SPLASH_HAS_MESSAGE_BUBBLES
                            public MessagesManagerDelegate,
-#endif
                            public AssetsManagerDelegate {
 public:
     // The animation nodes by id.
@@ -101,12 +95,12 @@ public:
     void forgetPendingFailure() { pendingFailure_ = nullptr; }
 
     // The avatar's bubble.
-    void onBubbleBtnTouched(MenuItem*, BubbleLayer*) {}
-    void onMarketBubbleBtnTouched(MenuItem*) {}
-    void onMessageBubbleShow();
-    void onMessageBubbleAfterHide();
-    void onMarketMessageBubbleShow() {}
-    void onMarketMessageAfterHide() {}
+    void onBubbleBtnTouched(MenuItem*, BubbleLayer*) override {}
+    void onMarketBubbleBtnTouched(MenuItem*) override {}
+    void onMessageBubbleShow() override;
+    void onMessageBubbleAfterHide() override;
+    void onMarketMessageBubbleShow() override {}
+    void onMarketMessageAfterHide() override {}
 
     void OnAnimSectionEnd(int id, const std::string& section) override;
     void beforeLeaveScene() override;

@@ -2,8 +2,12 @@
 // first touch to an unpacked pack (or a failed one, which marks nothing as installed), the
 // share text and what leaving stops.
 
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "menus/dialogs/MessageBoxLayer.h"
-#include "menus/mainmenu/MainMenuHooks.h"
 #include "menus/mainmenu/MainMenuMarketLayer.h"
 #include "menus/mainmenu/MenuBookStage.h"
 #include "story/scenes/PelkDefaultScene.h"
@@ -21,12 +25,6 @@ protected:
         }
         EpisodeStateManager::sharedManager()->setMarketStateForAllEpisodes(
             EpisodeStateNotDownloaded);
-        MainMenuHooks::shared() = {};
-        MainMenuHooks::shared().unpackPack = [this](const std::string& archive,
-                                                    const std::string& destination) {
-            unpacked.push_back(archive.substr(destination.size()));
-            return unpackSucceeds;
-        };
         SceneDirectory::shared().parentalGate =
             [this](int, std::optional<ParentalGateEmailData>,
                    std::optional<ParentalGateShareData> share) -> Node* {
@@ -40,8 +38,32 @@ protected:
         scene->addChild(market);
     }
     void TearDown() override {
-        MainMenuHooks::shared() = {};
+        std::error_code ignored;
+        std::filesystem::remove(packPath(), ignored);
+        std::filesystem::remove(unpackedPath(), ignored);
         MenuBookStage::TearDown();
+    }
+    static std::string packPath() {
+        return FileUtils::shared().writablePath() + "MoktAllEpisodes_hd.zip";
+    }
+    static std::string unpackedPath() {
+        return FileUtils::shared().writablePath() + "market_unpacked.txt";
+    }
+    // A sound pack with one file, or bytes that are no pack at all.
+    static void writePack(bool sound) {
+        if (!sound) {
+            std::ofstream(packPath(), std::ios::binary) << "not a pack";
+            return;
+        }
+        zipFile zip = zipOpen(packPath().c_str(), APPEND_STATUS_CREATE);
+        ASSERT_NE(zip, nullptr);
+        zip_fileinfo info{};
+        ASSERT_EQ(zipOpenNewFileInZip(zip, "market_unpacked.txt", &info, nullptr, 0, nullptr, 0,
+                                      nullptr, 0, Z_NO_COMPRESSION),
+                  ZIP_OK);
+        ASSERT_EQ(zipWriteInFileInZip(zip, "episode", 7), ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+        ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
     }
     int state(int episode) const {
         return EpisodeStateManager::sharedManager()->getMarketStateForEpisode(episode);
@@ -49,8 +71,6 @@ protected:
 
     Ref<PelkDefaultScene> scene;
     Ref<MainMenuMarketLayer> market;
-    std::vector<std::string> unpacked;
-    bool unpackSucceeds = true;
     std::optional<ParentalGateShareData> shared;
 };
 
@@ -81,8 +101,8 @@ TEST_F(MainMenuMarketTest, ADownloadedPackIsUnpackedAndOnlyASoundOneCountsAsInst
     EpisodeStateManager* states = EpisodeStateManager::sharedManager();
     for (bool sound : {false, true}) {
         SCOPED_TRACE(sound);
-        unpackSucceeds = sound;
-        unpacked.clear();
+        std::filesystem::remove(packPath());
+        writePack(sound);
         states->setMarketStateForEpisode(0, EpisodeStateNotDownloaded);
         states->setMarketIsUpdatedForEpisode(3, true);
         host.calls.clear();
@@ -98,7 +118,7 @@ TEST_F(MainMenuMarketTest, ADownloadedPackIsUnpackedAndOnlyASoundOneCountsAsInst
         EXPECT_EQ(market->progressLabel->string(), "42%");
 
         market->onDownloadSuccess(0);
-        EXPECT_EQ(unpacked, std::vector<std::string>{"MoktAllEpisodes_hd.zip"});
+        EXPECT_EQ(std::filesystem::exists(unpackedPath()), sound);
         EXPECT_EQ(state(0), sound ? EpisodeStateReady : EpisodeStateNotDownloaded);
         EXPECT_EQ(states->getMarketIsUpdatedForEpisode(3), !sound);
         EXPECT_EQ(callsOf("removeFile").size(), sound ? 1u : 0u) << "a sound pack is deleted";
@@ -123,7 +143,6 @@ TEST_F(MainMenuMarketTest, PackNamesThatLeaveTheWritableFolderAreRefused) {
     for (const char* name : {"", "../MoktAllEpisodes_hd.zip", "sub/MoktAllEpisodes_hd.zip"}) {
         EXPECT_FALSE(MainMenuMarketLayer::uncompress(name)) << name;
     }
-    EXPECT_TRUE(unpacked.empty());
 }
 
 TEST_F(MainMenuMarketTest, TheShareTextFillsOnlyTheWordsPlaces) {

@@ -7,7 +7,6 @@
 
 #include "menus/dialogs/ForceUpdateLayer.h"
 #include "menus/dialogs/MessageBoxLayer.h"
-#include "menus/mainmenu/MainMenuHooks.h"
 #include "menus/mainmenu/MainMenuMarketLayer.h"
 #include "menus/mainmenu/MainMenuScene.h"
 #include "menus/mainmenu/MenuBookStage.h"

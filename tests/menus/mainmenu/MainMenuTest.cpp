@@ -3,12 +3,14 @@
 // action buttons of the avatar's bubbles in each language.
 
 #include "episodes/episode01/Episode01.h"
+#include "menus/about/AboutMenuLayer.h"
 #include "menus/mainmenu/InstallMainMenu.h"
-#include "menus/mainmenu/MainMenuHooks.h"
 #include "menus/mainmenu/MainMenuScene.h"
 #include "menus/mainmenu/MenuBookStage.h"
 #include "menus/mainmenu/MusicMuteLayer.h"
+#include "menus/settings/SettingsMenuLayer.h"
 #include "platform/input/TouchDispatcher.h"
+#include "story/bubbles/MessagesManager.h"
 #include "story/state/EpisodeStateManager.h"
 
 namespace mokt::test {
@@ -20,23 +22,6 @@ void tap(Point at) {
     touches.touchesEnded({{1, at}});
 }
 
-// A dialog that remembers what follows its closing.
-struct TestDialog : Creatable<TestDialog, PopupWithOverlayLayer> {
-    bool setUpLayer() {
-        if (!ColorLayer::setUpLayer()) {
-            return false;
-        }
-        Node* body = Node::create();
-        body->setContentSize({100, 100});
-        body->setPosition(250, 150);
-        addChild(body);
-        background = body;
-        return true;
-    }
-    void onAfterHideAction(Node* node) override { afterHide = node; }
-    WeakRef<Node> afterHide;
-};
-
 class MainMenuTest : public MenuBookStage {
 protected:
     void SetUp() override {
@@ -44,16 +29,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        MainMenuHooks& hooks = MainMenuHooks::shared();
-        hooks = {};
-        hooks.attachMessages = [this](Node* host, MainMenuLayer*) { messageHost = host; };
-        hooks.showMessageBubble = [this](bool touched) {
-            bubbles.push_back(touched ? "touched" : "timed");
-        };
-        hooks.showTouchMessage = [this] { bubbles.push_back("touch"); };
-        hooks.stopQuenMessage = [this] { bubbles.push_back("stop"); };
-        hooks.showMarketMessageBubble = [this](bool) { bubbles.push_back("merchant"); };
-        hooks.stopMarketMessage = [this] { bubbles.push_back("stop merchant"); };
+        MessagesManager::sharedManager()->reset();
         SceneDirectory::shared().downloadEpisodesLayer = [this](PelkDefaultScene*) -> Layer* {
             ++popups;
             return Layer::create();
@@ -73,7 +49,7 @@ protected:
         UserDefault::shared().setBoolForKey("MoktEpisodesDownloaded", true);
     }
     void TearDown() override {
-        MainMenuHooks::shared() = {};
+        MessagesManager::sharedManager()->reset();
         MenuBookStage::TearDown();
     }
 
@@ -113,9 +89,13 @@ protected:
         return std::nullopt;
     }
 
+    // Whether the avatar's or the merchant's bubble is up, waiting for its time to go.
+    static bool avatarTalks() { return MessagesManager::sharedManager()->hasPendingAvatarHide(); }
+    static bool merchantTalks() {
+        return MessagesManager::sharedManager()->hasPendingMerchantHide();
+    }
+
     Ref<MainMenuScene> menu;
-    WeakRef<Node> messageHost;
-    std::vector<std::string> bubbles;
     std::vector<int> gates;
     std::optional<ParentalGateEmailData> lastMail;
     std::optional<ParentalGateShareData> lastShare;
@@ -126,9 +106,11 @@ TEST_F(MainMenuTest, AFreshStartTiltsDownToTheGroundAndThenShowsTheButtons) {
     // A market episode has no market view of its own: it comes down to the camp like -1.
     for (int market : {-1, 1}) {
         SCOPED_TRACE(market);
-        bubbles.clear();
         enter(market, false);
-        EXPECT_EQ(messageHost.get(), menu->panorama->parallax.get());
+        MessagesManager* messages = MessagesManager::sharedManager();
+        EXPECT_TRUE(messages->isHost(menu->panorama->parallax));
+        EXPECT_EQ(messages->delegate(),
+                  static_cast<MessagesManagerDelegate*>(menu->panorama.get()));
         EXPECT_FLOAT_EQ(parallaxY(), -768);
         EXPECT_FALSE(buttonsShown());
         EXPECT_FALSE(menu->panorama->sun->isPaused());
@@ -138,10 +120,10 @@ TEST_F(MainMenuTest, AFreshStartTiltsDownToTheGroundAndThenShowsTheButtons) {
         EXPECT_EQ(menu->panorama->sunGlow->currentSection(), "Active1") << "3 s into the tilt";
         advance(3.7f);
         EXPECT_FALSE(buttonsShown());
-        EXPECT_TRUE(bubbles.empty());
+        EXPECT_FALSE(avatarTalks());
         advance(0.4f);
         EXPECT_NEAR(parallaxY(), 0, 0.01f);
-        EXPECT_EQ(bubbles, std::vector<std::string>{"timed"});
+        EXPECT_TRUE(avatarTalks());
         ASSERT_TRUE(buttonsShown());
         EXPECT_LT(menu->playMenu->position().y, playPlace().y);
         advance(0.6f);
@@ -158,11 +140,12 @@ TEST_F(MainMenuTest, TheWayHomeStartsOnTheGroundWithTheButtonsAndNeverTilts) {
     enter(0, true);
     EXPECT_FLOAT_EQ(parallaxY(), 0);
     EXPECT_TRUE(buttonsShown());
-    EXPECT_EQ(bubbles, std::vector<std::string>{"timed"});
+    EXPECT_TRUE(avatarTalks());
     advance(12);
     EXPECT_FLOAT_EQ(parallaxY(), 0);
     EXPECT_NEAR(menu->playMenu->position().y, playPlace().y, 0.01f);
-    EXPECT_EQ(bubbles.size(), 1u);
+    EXPECT_FALSE(avatarTalks()) << "the first bubble has gone";
+    EXPECT_TRUE(MessagesManager::sharedManager()->hasPendingAvatarShow()) << "the next one waits";
 }
 
 TEST_F(MainMenuTest, MissingOrOutdatedEpisodesBringTheDownloadFirstAndPlayOffersItAgain) {
@@ -237,12 +220,13 @@ TEST_F(MainMenuTest, TheTreeAndQuenAnswerATapUntilTheirSectionEnds) {
 
     tap(*onQuen);
     EXPECT_EQ(panorama->quen->currentSection(), "ActiveToIdle2");
-    EXPECT_EQ(bubbles.back(), "touch");
+    EXPECT_TRUE(avatarTalks());
     advance(1);
     EXPECT_EQ(panorama->quen->currentSection(), "Idle2");
-    const size_t asked = bubbles.size();
+    MessagesManager::sharedManager()->stopQuenMessage();
+    advance(1);
     tap(*onQuen);
-    EXPECT_EQ(bubbles.size(), asked) << "Quen's touch comes back only after an Active1";
+    EXPECT_FALSE(avatarTalks()) << "Quen's touch comes back only after an Active1";
 }
 
 TEST_F(MainMenuTest, AnAvatarBubbleTakesQuensTouchAndHerTalkFollowsIt) {
@@ -293,31 +277,30 @@ TEST_F(MainMenuTest, TheCloudsDriftAndComeBackFromTheLeft) {
     EXPECT_FLOAT_EQ(panorama->clouds->position().y, start.y);
 }
 
-TEST_F(MainMenuTest, ADialogPausesTheMenuYetScalesInAndTheMenuResumesAfterIt) {
-    Ref<TestDialog> dialog;
-    MainMenuHooks::shared().settingsDialog = [&]() -> PopupWithOverlayLayer* {
-        dialog = TestDialog::create();
-        return dialog.get();
-    };
+TEST_F(MainMenuTest, TheSettingsAndAboutDialogsPauseTheMenuYetScaleInAndTheMenuResumesAfter) {
     enter(0, true);
     advance(0.6f);
-    tap(menu->topMenu->convertToWorldSpace(menu->settingsItem->position()));
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(menu->settingsDialog, dialog);
-    advance(0.4f);
-    EXPECT_FLOAT_EQ(dialog->scale(), 1);
+    for (bool settings : {true, false}) {
+        SCOPED_TRACE(settings);
+        MenuItem* item = settings ? menu->settingsItem.get() : menu->aboutItem.get();
+        tap(menu->topMenu->convertToWorldSpace(item->position()));
+        Ref<PopupWithOverlayLayer> dialog = settings ? menu->settingsDialog : menu->aboutDialog;
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(settings, dynamic_cast<SettingsMenuLayer*>(dialog.get()) != nullptr);
+        EXPECT_EQ(!settings, dynamic_cast<AboutMenuLayer*>(dialog.get()) != nullptr);
+        EXPECT_EQ(dialog->parent(), menu.get());
+        EXPECT_EQ(dialog->zOrder(), 32);
+        const int paused = menu->panorama->sun->currentFrame();
+        advance(0.4f);
+        EXPECT_EQ(menu->panorama->sun->currentFrame(), paused);
 
-    tap({5, 5});
-    advance(0.4f);
-    EXPECT_EQ(dialog->parent(), nullptr);
-    EXPECT_EQ(dialog->afterHide.get(), menu.get());
-
-    // Without a dialog to open, the menu is not left paused.
-    MainMenuHooks::shared().aboutDialog = nullptr;
-    tap(menu->topMenu->convertToWorldSpace(menu->aboutItem->position()));
-    const int frame = menu->panorama->sun->currentFrame();
-    advance(0.5f);
-    EXPECT_NE(menu->panorama->sun->currentFrame(), frame);
+        dialog->onCloseTouched(nullptr);
+        advance(0.6f);
+        EXPECT_EQ(dialog->parent(), nullptr);
+        const int frame = menu->panorama->sun->currentFrame();
+        advance(0.5f);
+        EXPECT_NE(menu->panorama->sun->currentFrame(), frame);
+    }
 }
 
 TEST_F(MainMenuTest, BubbleButtonsGoThroughTheGateInTheLanguageOfTheMenu) {
@@ -349,17 +332,18 @@ TEST_F(MainMenuTest, BubbleButtonsGoThroughTheGateInTheLanguageOfTheMenu) {
 TEST_F(MainMenuTest, ThePanoramaPansToTheMarketAndBackWithTheMerchantsBubbles) {
     enter(0, true);
     advance(0.6f);
-    bubbles.clear();
     MainMenuLayer* panorama = menu->panorama;
     panorama->moveToMarket();
+    EXPECT_FALSE(avatarTalks());
     advance(1.1f);
     EXPECT_NEAR(panorama->parallax->position().x, -615, 0.01f);
-    EXPECT_EQ(bubbles, (std::vector<std::string>{"stop", "merchant"}));
+    EXPECT_TRUE(merchantTalks());
     EXPECT_GE(panorama->crowdSound, 0);
     panorama->moveToHome();
     advance(1.1f);
     EXPECT_NEAR(panorama->parallax->position().x, 0, 0.01f);
-    EXPECT_EQ(bubbles, (std::vector<std::string>{"stop", "merchant", "stop merchant", "timed"}));
+    EXPECT_FALSE(merchantTalks());
+    EXPECT_TRUE(avatarTalks());
     EXPECT_EQ(panorama->crowdSound, -1);
     EXPECT_TRUE(buttonsShown());
 }
@@ -371,12 +355,6 @@ struct MuteWatcher : Creatable<MuteWatcher, Node>, MusicMuteDelegate {
 
 TEST_F(MainMenuTest, TheMusicCardFlipsTheMusicAndFadesOutOnClosing) {
     WeakRef<MusicMuteLayer> made;
-    MainMenuHooks::shared().musicSwitch = [](SwitchCallback onChange) -> SwitchControl* {
-        auto picture = [] { return Sprite::createWithSpriteFrameName("MainMenu_playN"); };
-        SwitchControl* control = SwitchControl::create(picture(), picture(), picture(), picture());
-        control->setValueChangedCallback(std::move(onChange));
-        return control;
-    };
     enter(0, true);
     Ref<MusicMuteLayer> card = MusicMuteLayer::create();
     ASSERT_TRUE(card && card->musicSwitch);
