@@ -410,24 +410,26 @@ void catchMuslimGameLayer::frameUpdate(float) {
         return;
     }
     const Point p0 = lastPosition_;
-    // Only a walking man is probed: with no target there is no way to look ahead, and a
-    // probe then would block the touch that is about to send him.
-    if (!isNone(lastPosition_) && !isNone(target_)) {
-        checkPlayerDirection(lastPosition_, target_);
-        const float hw = tileSize_.width / 2;
-        const float hh = tileSize_.height / 2;
-        const Point offsets[8] = {{-hw, -hh}, {hw, -hh}, {-hw, hh}, {hw, hh},
-                                  {0, hh},    {0, -hh},  {hw, 0},   {-hw, 0}};
-        const Point probe = lastPosition_ + offsets[direction_ & 7];
-        if (isMetaTile(probe)) {
-            stopMuslimAnimation();
-            target_ = {};
-            stopped_ = true;
-            man_->setPosition(lastPosition_);
-            placeShadow();
-        } else {
-            stopped_ = false;
-            lastPosition_ = man_->position();
+    if (!isNone(lastPosition_)) {
+        // Only a man with a target is probed: with none there is no way to look ahead, and a
+        // probe then would block the touch that is about to send him.
+        if (!isNone(target_)) {
+            checkPlayerDirection(lastPosition_, target_);
+            const float hw = tileSize_.width / 2;
+            const float hh = tileSize_.height / 2;
+            const Point offsets[8] = {{-hw, -hh}, {hw, -hh}, {-hw, hh}, {hw, hh},
+                                      {0, hh},    {0, -hh},  {hw, 0},   {-hw, 0}};
+            const Point probe = lastPosition_ + offsets[direction_ & 7];
+            if (isMetaTile(probe)) {
+                stopMuslimAnimation();
+                target_ = {};
+                stopped_ = true;
+                man_->setPosition(lastPosition_);
+                placeShadow();
+            } else {
+                stopped_ = false;
+                lastPosition_ = man_->position();
+            }
         }
         if (checkCollision()) {
             unscheduleUpdate();

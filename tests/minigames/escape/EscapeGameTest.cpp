@@ -173,6 +173,20 @@ TEST_F(EscapeGameTest, TheFirstTouchAndTheFirstAfterAWallSendTheMan) {
     EXPECT_NE(g->man()->position(), stoppedAt);
 }
 
+TEST_F(EscapeGameTest, AManStandingAtAWallIsStillCaught) {
+    ASSERT_NE(enterEscape(), nullptr);
+    catchMuslimGameLayer* g = game();
+    play();
+    touchAt(tileCentre(12, 18));
+    until([&] { return g->isStopped(); }, 10);
+    ASSERT_TRUE(g->isStopped());
+    ASSERT_EQ(g->target(), Point());
+    g->area1()->setPosition(g->man()->position() + Point{10, 10});
+    advance(0.1f);
+    EXPECT_EQ(g->lives(), 2);
+    EXPECT_EQ(g->man()->position(), g->spawnPosition());
+}
+
 TEST_F(EscapeGameTest, BlockedAndOffMapTouchesTurnTheManButDoNotMoveHim) {
     ASSERT_NE(enterEscape(), nullptr);
     catchMuslimGameLayer* g = game();
