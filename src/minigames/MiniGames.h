@@ -9,5 +9,7 @@ class PelkScene;
 
 PelkScene* createPacmanScene();
 PelkScene* createFallingDatesIntroScene();
+// "CatchMuslimGame" in episode 7.
+PelkScene* createCatchMuslimGameScene();
 
 }  // namespace mokt

@@ -6,6 +6,8 @@ code does not test for a missing asset.
 
 SPLASH_SHEET = 'AndroidStartScreen_sh01.plist'
 DATES_SHEET = 'Game_FallingDates01_sh01.plist'
+ESCAPE_SHEET = 'CatchMuslimGame_sh01.plist'
+ESCAPE_SHEET2 = 'CatchMuslimGame_02_sh02.plist'
 
 EXPECT = {
     'AndroidSplash': {
@@ -42,6 +44,27 @@ EXPECT = {
         },
         'sounds': ['MainMenu_Button01', 'Game_Pacman_collectFood', 'Game_Pacman_win', 'Game_Pacman_sheep1',
                    'Game_Pacman_dog1', 'Game_Pacman_dog2'],
+    },
+    'CatchMuslimGame': {
+        'frames': ['muslim%s%02d' % (d, n) for d in ('SW', 'SE', 'NW', 'NE') for n in range(1, 7)] +
+                  ['muslim%sstand' % d for d in ('SW', 'SE', 'NW', 'NE')] +
+                  ['CatchMuslimGame_MuslimShadow', 'CatchMuslimGame_KaferSpotArea', 'catchMuslimGame_bg1',
+                   'catchMuslimGame_bg2', 'CatchMuslim_playN', 'CatchMuslim_playS', 'CatchMuslim_exitN',
+                   'CatchMuslim_exitS', 'CatchMuslimGame_winScree', 'CatchMuslimGame_loseScree',
+                   'CatchMuslim_replayN', 'CatchMuslim_replayS', 'CatchMuslim_nextN', 'CatchMuslim_nextS',
+                   'CatchMuslimGame_stars'],
+        'nodes': {
+            'CatchMuslimGame_Kafer1': (ESCAPE_SHEET, False, ['Idle1', 'Idle2', 'Active1', 'Active2']),
+            'CatchMuslimGame_Kafer2': (ESCAPE_SHEET, False,
+                                       ['Idle1', 'Idle2', 'Active0', 'Active1', 'Active2', 'Active3']),
+            'catchMuslimGame_trees': (ESCAPE_SHEET, False, ['Idle1']),
+            'catchMuslimGame_lights': (ESCAPE_SHEET, False, ['Idle1']),
+            'catchMuslimGame_status': (ESCAPE_SHEET, False, ['Idle1']),
+            'CatchMusilmGame_winZone': (ESCAPE_SHEET2, False, ['Idle1', 'Active1']),
+            'CatchMusilmGame_intro': (ESCAPE_SHEET2, False, ['Idle1']),
+            'CatchMuslimGame_ManLives': (ESCAPE_SHEET, False, ['Idle1', 'Idle2', 'Idle3', 'Idle4']),
+        },
+        'sounds': ['MainMenu_Button01', 'Game_Pacman_win'],
     },
     'FallingDatesGame': {
         'level': 'FallingDates.plhs', 'sprites': ['FallingDates_ground'],

@@ -6,6 +6,12 @@ properties the game reads), what each letter puts into each layer, the layers in
 order (hidden ones too) and the objects that letters mark. The checks are the ones the
 game's code relies on and does not test itself: a walled border, every coin reachable from
 the spawn point, a dog start far enough from it.
+
+An isometric map ("orientation: isometric") has tiles of a width and a height ("tile: [32,
+16]"), column 0 along the upper right edge and row 0 along the upper left one; its objects
+may also stand at points of their own ("points": name -> [x, y] in points, y upward from the
+map's bottom edge), and its check asks that the exit tiles be reachable from a start tile
+over tiles that the blocking layer leaves empty, stepping to any of the eight neighbours.
 """
 
 import math
@@ -29,11 +35,22 @@ def read_map(path, data, kit, sets):
     """The tasks' inputs for one map: for each asset set, the TMX text and the tileset SVG."""
     c = Checker(path)
     c.only(data, {'about', 'map', 'in', 'tile', 'tiles', 'legend', 'layers', 'hidden', 'objects',
-                  'layout', 'checks'}, 'the map')
+                  'layout', 'checks', 'orientation', 'points'}, 'the map')
     rel = c.get(data, 'map', str, 'the map')
     kind = c.get(data, 'in', str, 'the map', 'episodes')
-    tile = c.get(data, 'tile', int, 'the map')
-    if tile <= 0 or tile % 2:
+    orientation = c.get(data, 'orientation', str, 'the map', 'orthogonal')
+    if orientation not in ('orthogonal', 'isometric'):
+        c.fail('the orientation is "orthogonal" or "isometric"')
+    iso = orientation == 'isometric'
+    if iso:
+        size = c.get(data, 'tile', list, 'the map')
+        if len(size) != 2 or not all(isinstance(v, int) for v in size):
+            c.fail('an isometric map\'s tile is [width, height] in whole points')
+        tile_w, tile_h = size
+    else:
+        tile_w = tile_h = c.get(data, 'tile', int, 'the map')
+    tile = tile_w
+    if tile_w <= 0 or tile_h <= 0 or tile_w % 2 or tile_h % 2:
         c.fail('the tile size must be an even number of points, so that tile centres are whole')
     tiles = c.get(data, 'tiles', dict, 'the map')
     names = list(tiles)
@@ -42,9 +59,9 @@ def read_map(path, data, kit, sets):
         spec = tiles[name]
         c.only(spec, {'art', 'properties'}, 'tile "%s"' % name)
         piece = kit.need(c.get(spec, 'art', str, 'tile "%s"' % name), path)
-        if piece.size != (float(tile), float(tile)):
+        if piece.size != (float(tile_w), float(tile_h)):
             c.fail('tile "%s": the piece %s is %gx%g points, the map\'s tiles %dx%d'
-                   % (name, piece.name, piece.size[0], piece.size[1], tile, tile))
+                   % (name, piece.name, piece.size[0], piece.size[1], tile_w, tile_h))
         pieces.append(piece)
     layers = c.get(data, 'layers', list, 'the map')
     hidden = set(c.get(data, 'hidden', list, 'the map', []))
@@ -70,16 +87,24 @@ def read_map(path, data, kit, sets):
                     c.fail('legend "%s": no tile "%s"' % (letter, value))
                 grid[key][y][x] = names.index(value) + 1
     group = c.get(data, 'objects', str, 'the map', 'Objects')
-    check_play(c, data.get('checks', {}), grid, tiles, names, objects, width, height, tile)
+    points = []
+    for name, at in c.get(data, 'points', dict, 'the map', {}).items():
+        if not isinstance(at, list) or len(at) != 2 or not all(isinstance(v, (int, float)) for v in at):
+            c.fail('point "%s" must be [x, y] in points' % name)
+        points.append((name, float(at[0]), float(at[1])))
+    if iso:
+        check_iso(c, data.get('checks', {}), grid, width, height)
+    else:
+        check_play(c, data.get('checks', {}), grid, tiles, names, objects, width, height, tile)
 
-    tileset_svg = compose([(kit.svg(p.name, {}, path), p.size, tile * (i + 0.5), tile / 2)
-                           for i, p in enumerate(pieces)], (tile * len(pieces), float(tile)))
+    tileset_svg = compose([(kit.svg(p.name, {}, path), p.size, tile_w * (i + 0.5), tile_h / 2)
+                           for i, p in enumerate(pieces)], (tile_w * len(pieces), float(tile_h)))
     folder, _, file = rel.rpartition('/')
     image = file.rsplit('.', 1)[0] + '_tiles.png'
     out = []
     for set_name, scale in sets:
         tmx = tmx_text(width, height, tile * scale, names, tiles, image, layers, hidden, grid, group,
-                       objects, tile, scale)
+                       objects, tile, scale, orientation, tile_h * scale, points)
         out.append((set_name, scale, rel, tmx, (folder + '/' if folder else '') + image, tileset_svg))
     return kind, out
 
@@ -131,14 +156,38 @@ def check_play(c, checks, grid, tiles, names, objects, width, height, tile):
             c.fail('no path lies farther than %g points from the spawn point' % checks['far'])
 
 
-def tmx_text(width, height, px, names, tiles, image, layers, hidden, grid, group, objects, tile, scale):
+def check_iso(c, checks, grid, width, height):
+    c.only(checks, {'blocked', 'start', 'exit'}, 'the map checks')
+    if not checks:
+        return
+    blocked = grid[checks['blocked']]
+    sx, sy = checks['start']
+    if blocked[sy][sx]:
+        c.fail('the start tile is blocked')
+    row, (first, last) = checks['exit']['row'], checks['exit']['columns']
+    seen, todo = {(sx, sy)}, [(sx, sy)]
+    while todo:
+        x, y = todo.pop()
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                nx, ny = x + dx, y + dy
+                if 0 <= nx < width and 0 <= ny < height and (nx, ny) not in seen and not blocked[ny][nx]:
+                    seen.add((nx, ny))
+                    todo.append((nx, ny))
+    if not any((col, row) in seen for col in range(first, last + 1)):
+        c.fail('no exit tile of row %d can be reached from the start tile' % row)
+
+
+def tmx_text(width, height, px, names, tiles, image, layers, hidden, grid, group, objects, tile, scale,
+             orientation='orthogonal', py=None, points=()):
+    py = px if py is None else py
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
-           '<map version="1.10" orientation="orthogonal" renderorder="right-down" width="%d" height="%d" '
-           'tilewidth="%d" tileheight="%d" infinite="0">' % (width, height, px, px),
+           '<map version="1.10" orientation="%s" renderorder="right-down" width="%d" height="%d" '
+           'tilewidth="%d" tileheight="%d" infinite="0">' % (orientation, width, height, px, py),
            ' <tileset firstgid="1" name="tiles" tilewidth="%d" tileheight="%d" tilecount="%d" columns="%d">'
-           % (px, px, len(names), len(names)),
+           % (px, py, len(names), len(names)),
            '  <image source=%s width="%d" height="%d"/>' % (quoteattr(image.rpartition('/')[2]),
-                                                           px * len(names), px)]
+                                                           px * len(names), py)]
     for i, name in enumerate(names):
         props = tiles[name].get('properties', {})
         if not props:
@@ -164,6 +213,10 @@ def tmx_text(width, height, px, names, tiles, image, layers, hidden, grid, group
         # A point a few points inside the tile's top-left corner, in pixels, y downward.
         out.append('  <object id="%d" name=%s x="%d" y="%d"/>' % (i + 1, quoteattr(name), (x * tile + 4) * scale,
                                                                    (y * tile + 4) * scale))
+    for i, (name, x, y) in enumerate(points):
+        # A point of its own: pixels, y downward from the top of the map's tile rows.
+        out.append('  <object id="%d" name=%s x="%g" y="%g"/>' % (len(objects) + i + 1, quoteattr(name),
+                                                                   x * scale, height * py - y * scale))
     out.append(' </objectgroup>')
     out.append('</map>')
     return ('\n'.join(out) + '\n').encode('utf-8')
