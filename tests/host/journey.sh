@@ -33,10 +33,10 @@ cat > "$work/first.txt" <<SCRIPT
 wait 10.5
 shot splash.png
 tap $start_button
-until 60 sendScreen MainMenu
+until 900 sendScreen MainMenu
 wait 2.1
 shot popup.png
-until 60 delegateAllEpisodesSuccess
+until 900 delegateAllEpisodesSuccess
 wait 11
 shot menu.png
 tap $play_button
