@@ -32,6 +32,7 @@ constexpr SceneRow kScenes[] = {
     {"E01Scene04", 0, 3, 0, 2, 10},
     {"E01Scene05", 0, 4, 0, 7, 1},
     {"E01Scene06", 0, 5, 0, 3, 3},
+    {"E01Scene07", 0, 6, 0, 8, 8},
     {"E07Scene12", 6, 0, 0, 5, 4},
 };
 

@@ -194,6 +194,22 @@ EXPECT = {
             'E01S06C01_sunEffect': ('E01S06C01_02_sh02.plist', False, ['Active1', 'Idle1']),
         },
     },
+    'E01S07C01': {
+        'chapters': 8, 'arrows': 2,
+        'level': 'E01S07C01.plhs', 'parallax': True,
+        'sprites': ['E01S07C01_front03', 'E01S07C01_front04', 'fireTouchObject'],
+        'nodes': {
+            'E01S07C01_j1': ('E01S07C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+            'E01S07C01_j2': ('E01S07C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+            'E01S07C01_vestra': ('E01S07C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT']),
+            'E01S07C01_yavel': ('E01S07C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT']),
+            'E01S07C01_fire': ('E01S07C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E01S07C01_fireEffect': ('E01S07C01_01_sh01.plist', False, ['Idle1']),
+            'E01S07C01_fireReflect': ('E01S07C01_01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S07C01_campFire'],
+        'tappable': ['E01S07C01_vestra', 'E01S07C01_yavel', 'E01S07C01_j1', 'E01S07C01_j2'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

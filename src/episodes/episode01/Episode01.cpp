@@ -6,6 +6,7 @@
 #include "episodes/episode01/E01S04C01.h"
 #include "episodes/episode01/E01S05C01.h"
 #include "episodes/episode01/E01S06C01.h"
+#include "episodes/episode01/E01S07C01.h"
 #include "episodes/episode01/IntroScene.h"
 
 namespace mokt {
@@ -21,6 +22,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E01Scene04", &makeScene<E01S04C01>},
     {"E01Scene05", &makeScene<E01S05C01>},
     {"E01Scene06", &makeScene<E01S06C01>},
+    {"E01Scene07", &makeScene<E01S07C01>},
 };
 // clang-format on
 
