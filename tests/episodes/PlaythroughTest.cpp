@@ -33,6 +33,7 @@ constexpr SceneRow kScenes[] = {
     {"E01Scene05", 0, 4, 0, 7, 1},
     {"E01Scene06", 0, 5, 0, 3, 3},
     {"E01Scene07", 0, 6, 0, 8, 8},
+    {"E01Scene07_02", 0, 7, 0, 8, 1},
     {"E07Scene12", 6, 0, 0, 5, 4},
 };
 

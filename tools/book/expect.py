@@ -210,6 +210,20 @@ EXPECT = {
         'sounds': ['E01S01C01_pot', 'E01S07C01_campFire'],
         'tappable': ['E01S07C01_vestra', 'E01S07C01_yavel', 'E01S07C01_j1', 'E01S07C01_j2'],
     },
+    'E01S07_02_C01': {
+        'chapters': 8, 'arrows': 2,
+        'level': 'E01S07_02_C01.plhs',
+        'nodes': {
+            'E01S07_02_yavel': ('E01S07_02_C01_sh01.plist', True,
+                                ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'NT1']),
+            'E01S07_02_dust01': ('E01S07_02_C01_sh01.plist', False, ['Idel1']),
+            'E01S07_02_vestra': ('E01S07_02_C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT1']),
+            'E01S07_02_jarah': ('E01S07_02_C01_sh01.plist', False, ['Active1']),
+            'E01S07_02_front01': ('E01S07_02_C01_sh01.plist', False, ['Idle1', 'Active1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S08C01_bush'],
+        'tappable': ['E01S07_02_yavel', 'E01S07_02_vestra', 'E01S07_02_jarah', 'E01S07_02_front01'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

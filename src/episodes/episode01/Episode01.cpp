@@ -7,6 +7,7 @@
 #include "episodes/episode01/E01S05C01.h"
 #include "episodes/episode01/E01S06C01.h"
 #include "episodes/episode01/E01S07C01.h"
+#include "episodes/episode01/E01S07_02_C01.h"
 #include "episodes/episode01/IntroScene.h"
 
 namespace mokt {
@@ -23,6 +24,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E01Scene05", &makeScene<E01S05C01>},
     {"E01Scene06", &makeScene<E01S06C01>},
     {"E01Scene07", &makeScene<E01S07C01>},
+    {"E01Scene07_02", &makeScene<E01S07_02_C01>},
 };
 // clang-format on
 
