@@ -224,6 +224,23 @@ EXPECT = {
         'sounds': ['E01S01C01_pot', 'E01S08C01_bush'],
         'tappable': ['E01S07_02_yavel', 'E01S07_02_vestra', 'E01S07_02_jarah', 'E01S07_02_front01'],
     },
+    'E01S08C01': {
+        'chapters': 5, 'arrows': 0,
+        'level': 'E01S08C01.plhs',
+        'nodes': dict([('E01S08C01_' + f, ('E01S08C01_01_sh01.plist', False, ['Idle1', 'Idle2', 'Active1', 'Active2'])) for f in (
+            'front01', 'front02', 'push01', 'push02', 'push03', 'push04', 'push05', 'sheep')] + [
+            ('E01S08C01_ftree', ('E01S08C01_01_sh01.plist', False, ['Idle1', 'Idle2', 'Idle3', 'Active1', 'Active2'])),
+            ('E01S08C01_gazon', ('E01S08C01_01_sh01.plist', False, ['Idle1', 'Active1'])),
+            ('E01S08C01_palmtree01', ('E01S08C01_01_sh01.plist', False, ['Active1', 'Idle1', 'Active2'])),
+            ('E01S08C01_palmtree02', ('E01S08C01_01_sh01.plist', False, ['Active1', 'Idle1', 'Active2'])),
+            ('E01S08C01_tent', ('E01S08C01_01_sh01.plist', False, ['Idle1'])),
+            ('E01S08C01_lights', ('E01S08C01_02_sh02.plist', False, ['Active1', 'Idle1'])),
+        ]),
+        'sounds': ['E01S09C01_bush02', 'E01S09C01_tree', 'E01S09C01_distantPalms', 'E01S09C01_bush01',
+                   'E01S09C01_sheep01'],
+        'tappable': ['E01S08C01_' + f for f in ('front01', 'front02', 'ftree', 'palmtree01', 'palmtree02', 'push01',
+                                                'push02', 'push03', 'push04', 'push05', 'sheep')],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

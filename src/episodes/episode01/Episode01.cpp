@@ -8,6 +8,7 @@
 #include "episodes/episode01/E01S06C01.h"
 #include "episodes/episode01/E01S07C01.h"
 #include "episodes/episode01/E01S07_02_C01.h"
+#include "episodes/episode01/E01S08C01.h"
 #include "episodes/episode01/IntroScene.h"
 
 namespace mokt {
@@ -25,6 +26,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E01Scene06", &makeScene<E01S06C01>},
     {"E01Scene07", &makeScene<E01S07C01>},
     {"E01Scene07_02", &makeScene<E01S07_02_C01>},
+    {"E01Scene08", &makeScene<E01S08C01>},
 };
 // clang-format on
 
