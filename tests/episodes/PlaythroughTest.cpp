@@ -37,6 +37,7 @@ struct SceneRow {
 // The pasture: a front bush, then a bush of the pasture, then the far tree.
 constexpr Find kPastureFinds[] = {{0, 0}, {1, 6}, {2, 2}};
 
+// clang-format off
 constexpr SceneRow kScenes[] = {
     {"Intro", 0, 0, 0, 1, 6},
     {"E01Scene01", 0, 0, 1, 8, 18},
@@ -50,6 +51,7 @@ constexpr SceneRow kScenes[] = {
     {"E01Scene08", 0, 8, 0, 5, 8, kPastureFinds},
     {"E07Scene12", 6, 0, 0, 5, 4},
 };
+// clang-format on
 
 enum class Mode { Touch, AutoPlay };
 
