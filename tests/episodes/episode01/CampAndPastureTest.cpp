@@ -124,5 +124,14 @@ TEST_F(CampAndPasture, APalmFoundFirstLeadsTheRevealAndTheLawnStaysRevealed) {
     EXPECT_EQ(node(FarTree)->currentSection(), "Idle1");
 }
 
+TEST_F(CampAndPasture, TheLastNarrationsWaitEndsWithItsChapter) {
+    ASSERT_TRUE(open(kEpisode1, kPasture, 0, 4));
+    tapPrev();  // within the wait before the last narration
+    ASSERT_EQ(chapter(), 3);
+    play(1);
+    EXPECT_EQ(playsOf(host, "E01S08C01_narration03"), 1u) << "the far tree's narration said twice";
+    EXPECT_EQ(playsOf(host, "E01S08C01_narration04"), 0u);
+}
+
 }  // namespace
 }  // namespace mokt::test
