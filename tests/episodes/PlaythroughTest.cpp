@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "platform/animation/AnimationNode.h"
 #include "story/position/EpisodeManager.h"
 #include "story/scenes/PelkScene.h"
@@ -14,6 +16,12 @@
 namespace mokt::test {
 namespace {
 
+// A node that the child taps in a chapter where no arrow shows the way (a thing to find).
+struct Find {
+    int chapter;
+    int node;
+};
+
 struct SceneRow {
     const char* key;
     int episode;  // zero-based
@@ -22,7 +30,12 @@ struct SceneRow {
     int chapters;
     // Longest wait without a voice or a turn, such as a camera move.
     float longestPause;
+    // The taps that move the story on where no arrow waits.
+    std::span<const Find> finds = {};
 };
+
+// The pasture: a front bush, then a bush of the pasture, then the far tree.
+constexpr Find kPastureFinds[] = {{0, 0}, {1, 6}, {2, 2}};
 
 // One row a scene, in the order of the book.
 // clang-format off
@@ -34,6 +47,9 @@ constexpr SceneRow kScenes[] = {
     {"E01Scene04", 0, 3, 0, 2, 10},
     {"E01Scene05", 0, 4, 0, 7, 1},
     {"E01Scene06", 0, 5, 0, 3, 3},
+    {"E01Scene07", 0, 6, 0, 8, 8},
+    {"E01Scene07_02", 0, 7, 0, 8, 1},
+    {"E01Scene08", 0, 8, 0, 5, 8, kPastureFinds},
     {"E07Scene12", 6, 0, 0, 5, 4},
 };
 // clang-format on
@@ -79,6 +95,17 @@ protected:
             }
         }
     }
+
+    // The thing to find of this chapter, once it listens for the tap.
+    AnimationNode* waitingFind(const SceneRow& row) const {
+        for (const Find& f : row.finds) {
+            if (f.chapter == chapter()) {
+                AnimationNode* n = node(f.node);
+                return n && n->hasTouchHandler() ? n : nullptr;
+            }
+        }
+        return nullptr;
+    }
 };
 
 TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
@@ -98,6 +125,12 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
         if (AnimationNode* a = waitingArrow()) {
             ASSERT_EQ(c.mode, Mode::Touch) << "an arrow waits in auto-play";
             tap(*a);
+            idle = 0;
+            continue;
+        }
+        if (AnimationNode* found = waitingFind(c.row)) {
+            ASSERT_EQ(c.mode, Mode::Touch) << "a thing to find waits in auto-play";
+            tap(*found);
             idle = 0;
             continue;
         }

@@ -59,7 +59,7 @@ class SceneReader:
     def read(self):
         c, d = self.c, self.data
         c.only(d, {'scene', 'screen', 'key', 'folder', 'sheets', 'frames', 'nodes', 'level', 'chapters',
-                   'arrows', 'sounds', 'group_sounds', 'about', 'images', 'data'}, 'the scene')
+                   'arrows', 'sounds', 'group_sounds', 'about', 'images', 'data', 'prefix'}, 'the scene')
         # A screen (the splash, a menu) has pictures and sounds but no chapters.
         self.screen = 'screen' in d
         if self.screen:
@@ -85,6 +85,11 @@ class SceneReader:
             self.name = c.get(d, 'scene', str, 'the scene')
             self.key = c.get(d, 'key', str, 'the scene')
         self.folder = c.get(d, 'folder', str, 'the scene', '')
+        # Every node's file starts with this, so that frame names never meet another scene's;
+        # a scene whose files carry a shorter form of its name says so.
+        self.prefix = c.get(d, 'prefix', str, 'the scene', self.name)
+        if not self.name.startswith(self.prefix):
+            c.fail('the prefix "%s" must begin the scene name %s' % (self.prefix, self.name))
         self.nodes = {}
         self.has_parallax = False
         self.level_names = set()
@@ -163,8 +168,8 @@ class SceneReader:
             c.fail('%s is in none of the scene\'s sheets' % where)
         sheet = self.node_sheet[name]
         file = c.get(node, 'file', str, where)
-        if not self.screen and not file.startswith(self.name + '_'):
-            c.fail('%s: the file "%s" must start with the scene name %s_' % (where, file, self.name))
+        if not self.screen and not file.startswith(self.prefix + '_'):
+            c.fail('%s: the file "%s" must start with the scene name %s_' % (where, file, self.prefix))
         look = c.get(node, 'look', dict, where, {})
         at = c.point(node, 'at', where)
         shift = c.point(node, 'shift', where, [0.0, 0.0])

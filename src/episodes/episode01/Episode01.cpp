@@ -6,6 +6,9 @@
 #include "episodes/episode01/E01S04C01.h"
 #include "episodes/episode01/E01S05C01.h"
 #include "episodes/episode01/E01S06C01.h"
+#include "episodes/episode01/E01S07C01.h"
+#include "episodes/episode01/E01S07_02_C01.h"
+#include "episodes/episode01/E01S08C01.h"
 #include "episodes/episode01/IntroScene.h"
 
 namespace mokt {
@@ -21,6 +24,9 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E01Scene04", &makeScene<E01S04C01>},
     {"E01Scene05", &makeScene<E01S05C01>},
     {"E01Scene06", &makeScene<E01S06C01>},
+    {"E01Scene07", &makeScene<E01S07C01>},
+    {"E01Scene07_02", &makeScene<E01S07_02_C01>},
+    {"E01Scene08", &makeScene<E01S08C01>},
 };
 // clang-format on
 
