@@ -1,5 +1,6 @@
 #include "episodes/episode01/Episode01.h"
 
+#include "episodes/common/MiniGameRow.h"
 #include "episodes/episode01/E01S01C01.h"
 #include "episodes/episode01/E01S02C01.h"
 #include "episodes/episode01/E01S03C01.h"
@@ -21,6 +22,8 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E01Scene04", &makeScene<E01S04C01>},
     {"E01Scene05", &makeScene<E01S05C01>},
     {"E01Scene06", &makeScene<E01S06C01>},
+    // The maze game, between "E01Scene08" and "E01Scene09" in the episode's list.
+    {"Pacman", &makeMiniGame<"Pacman">},
 };
 // clang-format on
 
