@@ -568,7 +568,7 @@ void TutorialLayer::hide() {
 }
 
 void TutorialLayer::fadeOut() {
-    menukit::fadeOutAllChildren(this, kFadeSeconds);
+    SceneManager::sharedManager()->fadeOutAllChild(this, kFadeSeconds);
     after(kFadeSeconds, &TutorialLayer::afterHide);
 }
 
