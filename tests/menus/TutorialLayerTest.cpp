@@ -140,7 +140,7 @@ protected:
     }
 
     std::string bubbleText(TutorialLayer* tutorial) {
-        return tutorial->bubble ? tutorial->bubble->label->string() : "";
+        return tutorial->bubble ? tutorial->bubble->label()->string() : "";
     }
 
     // Runs until the tutorial reaches the step, or gives up after `seconds`.
