@@ -16,6 +16,7 @@
 #include "menus/mainmenu/MainMenuScene.h"
 #include "menus/splash/AndroidSplashScene.h"
 #include "menus/tutorial/TutorialLayer.h"
+#include "minigames/MiniGames.h"
 #include "platform/actions/Shake.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
@@ -58,6 +59,7 @@ void installScreens() {
     installEndOfEpisodePrompt(directory);
     installFinishEpisode(directory);
     installTutorial(directory);
+    installMiniGames(directory);
 }
 
 // A shake that asks for it makes the device vibrate once, through the host.

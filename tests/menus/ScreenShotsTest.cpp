@@ -227,9 +227,7 @@ TEST_F(ScreenShots, Tutorial) {
         advance(2.6f);
         shot("tutorial-swipe");
         tutorial->step = 11;
-        GuideBubble* last = GuideBubble::create("", 100);
-        last->step = 11;
-        tutorial->onAfterHideBubbleLayer(last);
+        tutorial->onAfterHideBubbleLayer(BubbleLayer::create(), 11);
         tutorial->startMenu->setVisible(true);
         advance(0.5f);
         shot("tutorial-note");

@@ -140,7 +140,7 @@ protected:
     }
 
     std::string bubbleText(TutorialLayer* tutorial) {
-        return tutorial->bubble ? tutorial->bubble->label->string() : "";
+        return tutorial->bubble ? tutorial->bubble->label()->string() : "";
     }
 
     // Runs until the tutorial reaches the step, or gives up after `seconds`.
@@ -154,6 +154,10 @@ protected:
     PelkDefaultScene* scene = nullptr;
     FakeDrawer* drawer = nullptr;
     std::vector<std::string> drawerCalls;
+
+    const std::function<std::unique_ptr<TutorialDrawer>()>& savedFactory() const {
+        return savedFactory_;
+    }
 
 private:
     std::function<std::unique_ptr<TutorialDrawer>()> savedFactory_;
@@ -326,6 +330,72 @@ TEST_F(TutorialLayerTest, TheFirstStorySceneShowsItOnceAndItRunsOverThePausedSto
     step();
     step();
     EXPECT_EQ(second->tutorialLayer, nullptr);
+}
+
+}  // namespace
+}  // namespace mokt::test
+
+namespace mokt::test {
+namespace {
+
+// The same lesson with the story's own drawer of type 2: its button glow blinks, it opens and
+// tells the steps on, its table stands still, it turns to the episodes and closes at the end.
+TEST_F(TutorialLayerTest, TheWholeSequenceThroughTheStorysDrawer) {
+    TutorialDrawer::factory() = savedFactory();
+    TutorialLayer* tutorial = open();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_NE(tutorial->drawer, nullptr);
+    auto* slider = dynamic_cast<TextSliderLayer*>(tutorial->drawer->layer());
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->sliderType, SliderTypeTutorial);
+    EXPECT_EQ(slider->parent(), tutorial);
+    EXPECT_EQ(slider->zOrder(), 30);
+    ASSERT_NE(slider->sliderButton, nullptr);
+    EXPECT_FALSE(slider->sliderButton->isEnabled()) << "closed to the child until step 7";
+
+    advance(1);
+    ASSERT_TRUE(reach(tutorial, 1));
+    tutorial->onLudraTouched(*tutorial->guide);
+    ASSERT_TRUE(reach(tutorial, 3));
+    advance(0.5f);
+    tutorial->onPotTouched(*tutorial->pot);
+    tutorial->onBarmeelTouched(*tutorial->barrel);
+    ASSERT_TRUE(reach(tutorial, 5));
+    advance(0.4f);
+    swipe({300, 100}, {300, 250});
+    ASSERT_TRUE(reach(tutorial, 6));
+    advance(0.4f);
+    swipe({300, 250}, {300, 100});
+    ASSERT_TRUE(reach(tutorial, 7));
+    advance(0.4f);
+    EXPECT_TRUE(slider->sliderButton->isEnabled());
+    ASSERT_NE(slider->sliderGlow, nullptr);
+    EXPECT_TRUE(slider->sliderGlow->isVisible()) << "the drawer's button blinks";
+
+    // The child opens the drawer: its own calls move the steps on and freeze its table.
+    slider->showHideSlider();
+    EXPECT_FALSE(slider->sliderGlow->isVisible());
+    ASSERT_TRUE(reach(tutorial, 8, 2));
+    EXPECT_TRUE(slider->isOpen());
+    ASSERT_NE(slider->tableView, nullptr);
+    EXPECT_EQ(slider->tableView->direction(), ScrollDirection::None);
+    EXPECT_FALSE(slider->sliderButton->isEnabled());
+
+    // A line of the transcript, then the episodes with the first Start glowing.
+    tutorial->onSliderCellTouched();
+    ASSERT_TRUE(reach(tutorial, 10));
+    EXPECT_EQ(slider->viewType(), SliderViewEpisodes);
+    advance(0.4f);
+    tutorial->onSliderCellTouched();
+    ASSERT_TRUE(reach(tutorial, kTutorialLastStep));
+    advance(0.5f);
+    EXPECT_FALSE(slider->isOpen()) << "the drawer closes before the note";
+    EXPECT_TRUE(tutorial->startMenu->isVisible());
+
+    Ref<TutorialLayer> keep = tutorial;
+    tapItem(tutorial->startItem);
+    advance(1.2f);
+    EXPECT_EQ(tutorial->parent(), nullptr);
 }
 
 }  // namespace

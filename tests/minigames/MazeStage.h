@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "episodes/common/MiniGameRow.h"
+#include "minigames/MiniGames.h"
 #include "minigames/dates/FallingDatesIntroScene.h"
 #include "minigames/maze/PacmanScene.h"
 #include "platform/core/Chance.h"
@@ -49,8 +51,9 @@ public:
     }
     PelkScene* getEpisodeScene(int group, int index) override {
         static constexpr SceneFactoryRow kRows[] = {
-            {"Pacman", &makeScene<PacmanScene>},
-            {"FallingDatesIntro", &makeScene<FallingDatesIntroScene>},
+            // The games through the directory's hook, as the episodes reach them.
+            {"Pacman", &makeMiniGame<"Pacman">},
+            {"FallingDatesIntro", &makeMiniGame<"FallingDatesIntro">},
             {"AfterGame", &makeScene<AfterGameScene>},
         };
         return makeSceneFromTable(keyAt(group, index), kRows, std::size(kRows));
@@ -76,6 +79,7 @@ protected:
     void TearDown() override {
         Director::shared().reset();
         SceneDirectory::shared().episode = nullptr;
+        SceneDirectory::shared().miniGame = nullptr;
         FileUtils::shared().setSearchPaths({});
     }
 
@@ -113,6 +117,7 @@ protected:
         TextManager::sharedManager()->reset();
         Chance::shared().reseedUnseeded(7);
         Chance::shared().seed48(7);
+        installMiniGames(SceneDirectory::shared());
         SceneDirectory::shared().episode = [](int) -> PelkEpisode* {
             return GameEpisode::create();
         };

@@ -1,5 +1,6 @@
 #include "episodes/episode01/Episode01.h"
 
+#include "episodes/common/MiniGameRow.h"
 #include "episodes/episode01/E01S01C01.h"
 #include "episodes/episode01/E01S02C01.h"
 #include "episodes/episode01/E01S03C01.h"
@@ -27,6 +28,8 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E01Scene07", &makeScene<E01S07C01>},
     {"E01Scene07_02", &makeScene<E01S07_02_C01>},
     {"E01Scene08", &makeScene<E01S08C01>},
+    // The maze game, between "E01Scene08" and "E01Scene09" in the episode's list.
+    {"Pacman", &makeMiniGame<"Pacman">},
 };
 // clang-format on
 

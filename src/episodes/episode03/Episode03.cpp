@@ -1,11 +1,22 @@
 #include "episodes/episode03/Episode03.h"
 
-namespace mokt {
+#include "episodes/common/MiniGameRow.h"
 
-// The factory table grows as the episode's scenes are written; until then every key of the
-// episode's list is unknown, and the story goes back to the main menu.
+namespace mokt {
+namespace {
+
+// Compared in this order, whole and case-sensitive. The table grows as the episode's scenes are
+// written; until then their keys are unknown, and the story goes back to the main menu.
+// clang-format off
+constexpr SceneFactoryRow kScenes[] = {
+    {"FallingDatesIntro", &makeMiniGame<"FallingDatesIntro">},
+};
+// clang-format on
+
+}  // namespace
+
 PelkScene* Episode03::getEpisodeScene(int group, int index) {
-    return sceneFromTable(group, index, {});
+    return sceneFromTable(group, index, kScenes);
 }
 
 }  // namespace mokt

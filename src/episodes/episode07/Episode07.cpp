@@ -1,5 +1,6 @@
 #include "episodes/episode07/Episode07.h"
 
+#include "episodes/common/MiniGameRow.h"
 #include "episodes/episode07/E07S12C01.h"
 
 namespace mokt {
@@ -7,6 +8,7 @@ namespace {
 
 // Compared in this order, whole and case-sensitive.
 constexpr SceneFactoryRow kScenes[] = {
+    {"CatchMuslimGame", &makeMiniGame<"CatchMuslimGame">},
     {"E07Scene12", &makeScene<E07S12C01>},
 };
 

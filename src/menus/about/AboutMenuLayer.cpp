@@ -86,7 +86,7 @@ bool AboutMenuLayer::setUpLayer() {
                       actions->position().y + (settings->isRightToLeft() ? 2 : 0));
     addChild(rate);
 
-    webView = AboutWebView::create();
+    webView = KVWebView::create();
     const Point origin = Director::shared().visibleOrigin();
     const Size visible = Director::shared().visibleSize();
     log("origin is %f,%f", origin.x, origin.y);

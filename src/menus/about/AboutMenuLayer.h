@@ -5,7 +5,7 @@
 //
 // The dialog owns its tab view and pages; its web view lives from the set-up until it hides.
 
-#include "menus/about/AboutWebView.h"
+#include "bridge/KVWebView.h"
 #include "menus/about/ContactUsLayer.h"
 #include "menus/about/CreditsLayer.h"
 #include "menus/widgets/TabView.h"
@@ -21,7 +21,7 @@ public:
     bool setUpLayer();
 
     Ref<TabView> tabView;
-    Ref<AboutWebView> webView;
+    Ref<KVWebView> webView;
     Ref<CreditsLayer> credits;
     Ref<MenuItem> rateItem;
     Ref<MenuItem> shareItem;

@@ -135,12 +135,11 @@ bool CommingSoonLayer::setUpLayer() {
         const float textY = note->position().y;
         const Point place = rtl ? Point{b.x - bs.width / 2 + kSwitchHalfWidth + 18, textY - 1}
                                 : Point{b.x + bs.width / 2 - kSwitchHalfWidth - 20, textY - 1};
-        notifySwitch = menukit::switchControl(
-            place, Callback<SwitchControl*, ControlEvent>(this, &CommingSoonLayer::onSwitchTouched),
-            this);
+        notifySwitch = settings->createSwitchControl(
+            place, this, SwitchCallback(this, &CommingSoonLayer::onSwitchTouched), this);
         if (notifySwitch) {
             notifySwitch->setOn(settings->getNotifyMeState());
-            menukit::showSwitchState(notifySwitch);
+            settings->switchOnChangeState(notifySwitch);
         }
     }
     return true;
@@ -184,7 +183,7 @@ void CommingSoonLayer::onSwitchTouched(SwitchControl* control, ControlEvent) {
         PelkAPI::sharedAPI()->unregisterPushNotification();
     }
     control->setOn(on);
-    menukit::showSwitchState(control);
+    settings->switchOnChangeState(control);
 }
 
 }  // namespace mokt

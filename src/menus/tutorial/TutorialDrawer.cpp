@@ -12,13 +12,28 @@ public:
     Layer* layer() override { return slider_; }
     void setDelegate(SliderDelegate* delegate) override { slider_->delegate = delegate; }
     void enableSliderButton(bool enabled) override { slider_->enableSliderButton(enabled); }
-    void showHideSlider() override {}
-    void activeateEpisodeSelector() override {}
-    void freezeTable() override {}
-    Node* sliderButtonGlow() override { return nullptr; }
-    Node* marketButtonGlow() override { return nullptr; }
-    std::vector<Node*> selectedPieces() override { return {}; }
-    Node* selectedLabel() override { return nullptr; }
+    void showHideSlider() override { slider_->showHideSlider(); }
+    void activeateEpisodeSelector() override { slider_->activeateEpisodeSelector(); }
+    void freezeTable() override {
+        if (slider_->tableView) {
+            slider_->tableView->setDirection(ScrollDirection::None);
+        }
+    }
+    Node* sliderButtonGlow() override { return slider_->sliderGlow; }
+    Node* marketButtonGlow() override { return slider_->getMarketBtnGlow(); }
+    std::vector<Node*> selectedPieces() override {
+        std::vector<Node*> nodes;
+        if (SelectedBubblePieces* pieces = slider_->getSelectedBubblePices()) {
+            for (const Ref<Sprite>& piece : pieces->pices) {
+                nodes.push_back(piece.get());
+            }
+        }
+        return nodes;
+    }
+    Node* selectedLabel() override {
+        SelectedBubblePieces* pieces = slider_->getSelectedBubblePices();
+        return pieces ? pieces->label.get() : nullptr;
+    }
 
 private:
     Ref<TextSliderLayer> slider_;

@@ -153,15 +153,66 @@ void TutorialLayer::guideTalks(float seconds) {
     after(seconds, &TutorialLayer::hideBubble);
 }
 
+namespace {
+
+// Tells the tutorial which bubble has scaled in or out, and of which step: the story's bubble
+// reports only the moment. It lives as long as its bubble (as the bubble's user object) and
+// takes the bubble from the layer once it has scaled out.
+class GuideBubbleWatcher : public Creatable<GuideBubbleWatcher, Object>,
+                           public BubbleLayerDelegate {
+public:
+    bool setUpNode(TutorialLayer* owner, BubbleLayer* watched, int shownInStep) {
+        tutorial = owner;
+        bubble = watched;
+        step = shownInStep;
+        return true;
+    }
+
+    void onShowBubbleLayer() override {}
+    void onAfterShowBubbleLayer() override {
+        TutorialLayer* owner = tutorial.get();
+        if (owner && bubble) {
+            owner->onAfterShowBubbleLayer(bubble.get(), step);
+        }
+    }
+    void onHideBubbleLayer() override {}
+    void onAfterHideBubbleLayer() override {
+        Ref<GuideBubbleWatcher> keep = this;
+        Ref<BubbleLayer> hidden = bubble.get();
+        if (!hidden) {
+            return;
+        }
+        hidden->removeFromParent();
+        if (TutorialLayer* owner = tutorial.get()) {
+            owner->onAfterHideBubbleLayer(hidden, step);
+        }
+    }
+
+    WeakRef<TutorialLayer> tutorial;
+    WeakRef<BubbleLayer> bubble;
+    int step = 0;
+};
+
+}  // namespace
+
 void TutorialLayer::showBubble(const std::string& key) {
-    GuideBubble* made =
-        GuideBubble::create(SceneManager::sharedManager()->getMenuText(key), kBubbleWidth);
+    BubbleLayer* made = BubbleLayer::create();
     if (!made) {
         return;
     }
-    made->onAfterShow = Callback<GuideBubble*>(this, &TutorialLayer::onAfterShowBubbleLayer);
-    made->onAfterHide = Callback<GuideBubble*>(this, &TutorialLayer::onAfterHideBubbleLayer);
-    made->step = step;
+    made->createBubble(SceneManager::sharedManager()->getMenuText(key), ArrowLeftEnd, false,
+                       MenuCallback{}, NewsCellNone, kBubbleWidth);
+    GuideBubbleWatcher* watcher = GuideBubbleWatcher::create(this, made, step);
+    if (!watcher) {
+        return;
+    }
+    // Watchers of bubbles that have gone are dropped as new ones come.
+    std::erase_if(bubbleWatchers, [](const Ref<Object>& kept) {
+        auto* old = dynamic_cast<GuideBubbleWatcher*>(kept.get());
+        return !old || !old->bubble;
+    });
+    bubbleWatchers.push_back(watcher);
+    made->delegate = static_cast<BubbleLayerDelegate*>(watcher);
     made->setPosition(kBubblePlace);
     made->setScale(0);
     addChild(made);
@@ -170,7 +221,7 @@ void TutorialLayer::showBubble(const std::string& key) {
 }
 
 void TutorialLayer::hideBubble() {
-    if (GuideBubble* shown = bubble.get()) {
+    if (BubbleLayer* shown = bubble.get()) {
         guide->play("Idle1", Loop::Yes);
         bubble = nullptr;
         shown->hideBubble(kBubbleSeconds);
@@ -201,8 +252,8 @@ void TutorialLayer::hideText() {
 
 void TutorialLayer::returnToIdle() { guide->play("Idle1", Loop::Yes); }
 
-void TutorialLayer::onAfterShowBubbleLayer(GuideBubble* shown) {
-    if (!shown || shown->step != step) {
+void TutorialLayer::onAfterShowBubbleLayer(BubbleLayer* shown, int shownInStep) {
+    if (!shown || shownInStep != step) {
         return;
     }
     switch (step) {
@@ -235,8 +286,8 @@ void TutorialLayer::onAfterShowBubbleLayer(GuideBubble* shown) {
     }
 }
 
-void TutorialLayer::onAfterHideBubbleLayer(GuideBubble* hidden) {
-    if (!hidden || hidden->step != step) {
+void TutorialLayer::onAfterHideBubbleLayer(BubbleLayer* hidden, int shownInStep) {
+    if (!hidden || shownInStep != step) {
         return;
     }
     switch (step) {
@@ -568,7 +619,7 @@ void TutorialLayer::hide() {
 }
 
 void TutorialLayer::fadeOut() {
-    menukit::fadeOutAllChildren(this, kFadeSeconds);
+    SceneManager::sharedManager()->fadeOutAllChild(this, kFadeSeconds);
     after(kFadeSeconds, &TutorialLayer::afterHide);
 }
 

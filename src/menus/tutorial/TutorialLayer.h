@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include "menus/tutorial/GuideBubble.h"
 #include "menus/tutorial/TutorialDrawer.h"
 #include "platform/gesture/SwipeRecognizer.h"
 #include "platform/widgets/Menu.h"
+#include "story/bubbles/BubbleLayer.h"
 #include "story/layers/PelkDefaultLayer.h"
 #include "story/scenes/PelkDefaultScene.h"
 
@@ -46,7 +46,9 @@ public:
     Ref<AnimationNode> carpet;
     Ref<AnimationNode> barrel;
     Ref<AnimationNode> arrow;
-    WeakRef<GuideBubble> bubble;
+    WeakRef<BubbleLayer> bubble;
+    // What tells the steps which bubble scaled, one for each bubble still on the layer.
+    std::vector<Ref<Object>> bubbleWatchers;
     Ref<Label> textLabel;
     bool barrelTouched = false;
     bool potTouched = false;
@@ -71,8 +73,9 @@ public:
 
     // A bubble has scaled in, or out. Only a bubble of the current step moves the steps on: the
     // drawer may open before the bubble it dismissed has gone, and the end may come meanwhile.
-    void onAfterShowBubbleLayer(GuideBubble* shown);
-    void onAfterHideBubbleLayer(GuideBubble* hidden);
+    // The step is the one in which the bubble was shown.
+    void onAfterShowBubbleLayer(BubbleLayer* shown, int shownInStep);
+    void onAfterHideBubbleLayer(BubbleLayer* hidden, int shownInStep);
     void onSliderShow() override;
     void onSliderAfterShow() override;
     void onSliderAfterHide(int reason) override;

@@ -7,7 +7,6 @@
 
 #include "platform/text/Label.h"
 #include "platform/widgets/MenuItem.h"
-#include "platform/widgets/SwitchControl.h"
 
 namespace mokt::menukit {
 
@@ -24,23 +23,5 @@ Label* label(const std::string& text, const std::string& font, const std::string
 // A button of a normal and a pressed frame (and a disabled one when named).
 MenuItemSprite* button(const std::string& normal, const std::string& pressed, MenuCallback callback,
                        const std::string& disabled = "");
-
-}  // namespace mokt::menukit
-
-namespace mokt {
-class SwitchControl;
-class Node;
-}  // namespace mokt
-
-namespace mokt::menukit {
-
-// The on/off switch of the menus on its background (both added to `parent` at z 15): a tick
-// shows on the thumb while it is on, a cross while it is off (`showSwitchState`).
-SwitchControl* switchControl(Point position, Callback<SwitchControl*, ControlEvent> onChange,
-                             Node* parent);
-void showSwitchState(SwitchControl* control);
-
-// Fades a node to transparent over `seconds` and every descendant over 0.3 s.
-void fadeOutAllChildren(Node* node, float seconds);
 
 }  // namespace mokt::menukit

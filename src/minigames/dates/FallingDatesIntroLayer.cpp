@@ -190,12 +190,12 @@ void FallingDatesIntroLayer::startAnimations() {
 }
 
 void FallingDatesIntroLayer::createBubble() {
-    IntroBubbleLayer* bubble = IntroBubbleLayer::create();
-    if (!bubble ||
-        !bubble->createBubble(SceneManager::sharedManager()->getMenuText("FallingDates_Tutorial"),
-                              kBubbleWidth)) {
+    BubbleLayer* bubble = BubbleLayer::create();
+    if (!bubble) {
         return;
     }
+    bubble->createBubble(SceneManager::sharedManager()->getMenuText("FallingDates_Tutorial"),
+                         ArrowLeftEnd, false, MenuCallback{}, NewsCellNone, kBubbleWidth);
     // Shown at full size at once, without a delegate.
     bubble->setPosition(kBubblePlace);
     addChild(bubble);

@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "minigames/IntroBubbleLayer.h"
 #include "platform/text/Label.h"
 #include "platform/widgets/Menu.h"
+#include "story/bubbles/BubbleLayer.h"
 #include "story/layers/PelkLayer.h"
 
 namespace mokt {
@@ -86,7 +86,7 @@ private:
     bool shakeEnabled_ = false;
     float buttonTime_ = 0.6f;
     float basketSpeed_ = 0;
-    Ref<IntroBubbleLayer> bubble_;
+    Ref<BubbleLayer> bubble_;
     Ref<Label> scoreLabel_, badLabel_;
     Ref<Sprite> goodIcon_, badIcon_;
     Ref<Action> goodPulse_, badPulse_;

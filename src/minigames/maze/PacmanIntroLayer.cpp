@@ -73,7 +73,7 @@ void PacmanIntroLayer::afterSceneShown() {
     }
     createBubble();
     if (bubble_) {
-        bubble_->delegate = static_cast<IntroBubbleDelegate*>(this);
+        bubble_->delegate = static_cast<BubbleLayerDelegate*>(this);
         bubble_->showBubble(kBubbleGrow);
     }
     boy_->resume();
@@ -82,12 +82,12 @@ void PacmanIntroLayer::afterSceneShown() {
 }
 
 void PacmanIntroLayer::createBubble() {
-    IntroBubbleLayer* bubble = IntroBubbleLayer::create();
-    if (!bubble ||
-        !bubble->createBubble(SceneManager::sharedManager()->getMenuText("Game_Pacman_Intro"),
-                              kBubbleWidth)) {
+    BubbleLayer* bubble = BubbleLayer::create();
+    if (!bubble) {
         return;
     }
+    bubble->createBubble(SceneManager::sharedManager()->getMenuText("Game_Pacman_Intro"),
+                         ArrowLeftEnd, false, MenuCallback{}, NewsCellNone, kBubbleWidth);
     bubble->setPosition(kBubblePlace);
     addChild(bubble);
     bubble_ = bubble;

@@ -4,16 +4,16 @@
 // sends the boy off, fades the veil and starts the game once the button has sunk; the layer
 // then stays, transparent, with its exit button still active.
 
-#include "minigames/IntroBubbleLayer.h"
 #include "platform/animation/AnimationNode.h"
 #include "platform/widgets/Menu.h"
+#include "story/bubbles/BubbleLayer.h"
 #include "story/layers/PelkDefaultLayer.h"
 
 namespace mokt {
 
 class PacmanIntroLayer : public Creatable<PacmanIntroLayer, PelkDefaultLayer>,
                          public AnimationNodeListener,
-                         public IntroBubbleDelegate {
+                         public BubbleLayerDelegate {
 public:
     bool setUpLayer();
 
@@ -38,7 +38,7 @@ public:
     // For the scene and tests.
     AnimationNode* boy() const { return boy_; }
     AnimationNode* hand() const { return hand_; }
-    IntroBubbleLayer* bubble() const { return bubble_; }
+    BubbleLayer* bubble() const { return bubble_; }
     Menu* playButton() const { return playMenu_; }
     Menu* exitButton() const { return exitMenu_; }
     bool hasBoyLeft() const { return boyLeft_; }
@@ -48,7 +48,7 @@ private:
     Ref<Menu> exitMenu_;
     Ref<AnimationNode> boy_;
     Ref<AnimationNode> hand_;
-    Ref<IntroBubbleLayer> bubble_;
+    Ref<BubbleLayer> bubble_;
     float buttonTime_ = 0.6f;
     bool boyLeft_ = false;
 };

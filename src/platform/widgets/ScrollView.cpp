@@ -63,6 +63,8 @@ Point ScrollView::alongDirection(Point delta) const {
         return {delta.x, 0};
     case ScrollDirection::Vertical:
         return {0, delta.y};
+    case ScrollDirection::None:
+        return {0, 0};
     case ScrollDirection::Both:
         break;
     }

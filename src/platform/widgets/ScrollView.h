@@ -16,7 +16,8 @@ namespace mokt {
 
 class ScrollView;
 
-enum class ScrollDirection { Horizontal, Vertical, Both };
+// None holds the content still: a drag moves nothing and every touch stays a tap.
+enum class ScrollDirection { Horizontal, Vertical, Both, None };
 
 class ScrollViewDelegate {
 public:

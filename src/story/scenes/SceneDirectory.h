@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "bridge/ParentalGateData.h"
 
@@ -14,6 +15,7 @@ class Layer;
 class Node;
 class PelkDefaultScene;
 class PelkEpisode;
+class PelkScene;
 class Scene;
 
 struct SceneDirectory {
@@ -31,6 +33,9 @@ struct SceneDirectory {
         parentalGate;
     // The force-update notice, made and shown.
     std::function<Node*()> forceUpdateLayer;
+    // The mini-game scene of a scene key of an episode's list ("Pacman"...); null when the key
+    // names no game or the game cannot be made.
+    std::function<PelkScene*(const std::string& key)> miniGame;
 
     static SceneDirectory& shared();
 };

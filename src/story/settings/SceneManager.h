@@ -109,6 +109,9 @@ public:
     // Moves the switch and its background together.
     void switchSetPosition(SwitchControl* control, Point position);
     void switchOnChangeState(SwitchControl* control);
+    // The node fades to transparent over duration and every descendant over 0.3 s, each eased
+    // in and out: how an overlay leaves with everything on it.
+    void fadeOutAllChild(Node* node, float duration);
 
     // The fraction of the current second, in microseconds.
     float getCurrentTime() const;
