@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/AnimationNode.h"
+#include "story/audio/AudioManager.h"
 #include "story/position/EpisodeManager.h"
+#include "story/quiz/QuestionBubbleLayer.h"
 #include "story/scenes/PelkScene.h"
 #include "story/settings/SceneManager.h"
 #include "story/texts/TextManager.h"
@@ -25,14 +27,9 @@ struct SceneRow {
 };
 
 constexpr SceneRow kScenes[] = {
-    {"Intro", 0, 0, 0, 1, 6},
-    {"E01Scene01", 0, 0, 1, 8, 18},
-    {"E01Scene02", 0, 1, 0, 2, 2},
-    {"E01Scene03", 0, 2, 0, 2, 4},
-    {"E01Scene04", 0, 3, 0, 2, 10},
-    {"E01Scene05", 0, 4, 0, 7, 1},
-    {"E01Scene06", 0, 5, 0, 3, 3},
-    {"E07Scene12", 6, 0, 0, 5, 4},
+    {"Intro", 0, 0, 0, 1, 6},      {"E01Scene01", 0, 0, 1, 8, 18}, {"E01Scene02", 0, 1, 0, 2, 2},
+    {"E01Scene03", 0, 2, 0, 2, 4}, {"E01Scene04", 0, 3, 0, 2, 10}, {"E01Scene05", 0, 4, 0, 7, 1},
+    {"E01Scene06", 0, 5, 0, 3, 3}, {"E02Scene01", 1, 0, 0, 5, 18}, {"E07Scene12", 6, 0, 0, 5, 4},
 };
 
 enum class Mode { Touch, AutoPlay };
@@ -76,6 +73,18 @@ protected:
             }
         }
     }
+
+    // The right answer of a quiz that stands on the scene, once it can be tapped.
+    QuestionBubbleLayer* rightAnswer() const {
+        for (Node* child : scene()->children()) {
+            auto* bubble = dynamic_cast<QuestionBubbleLayer*>(child);
+            if (bubble && !bubble->isQuestion && bubble->isCorrect() && !bubble->isHidden() &&
+                bubble->isVisible() && bubble->runningActionCount() == 0) {
+                return bubble;
+            }
+        }
+        return nullptr;
+    }
 };
 
 TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
@@ -86,9 +95,14 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
 
     int highestChapter = 0;
     float idle = 0;
+    // A voice without an end callback (a quiz's question) stays the current narration once
+    // it has ended.
+    int endedVoice = -1;
     for (int steps = 0; steps < 2000 && !left(c.row); ++steps) {
         highestChapter = std::max(highestChapter, chapter());
-        if (endVoice()) {
+        const int voice = AudioManager::sharedManager()->narrationId();
+        if (voice != endedVoice && endVoice()) {
+            endedVoice = voice;
             idle = 0;
             continue;
         }
@@ -97,6 +111,10 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
             tap(*a);
             idle = 0;
             continue;
+        }
+        if (QuestionBubbleLayer* answer = rightAnswer(); answer && c.mode == Mode::Touch) {
+            const Rect box = answer->boundingBox();
+            tapAt(answer->parent()->convertToWorldSpace({box.midX(), box.midY()}));
         }
         play(0.5f);
         idle += 0.5f;

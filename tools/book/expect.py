@@ -194,6 +194,19 @@ EXPECT = {
             'E01S06C01_sunEffect': ('E01S06C01_02_sh02.plist', False, ['Active1', 'Idle1']),
         },
     },
+    'E02S01C01': {
+        'chapters': 5, 'arrows': 4,
+        'nodes': {
+            'E02S01C01_telo': ('E02S01C01_01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1', 'NT1']),
+            'E02S01C01_hesk': ('E02S01C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E02S01C01_ludra': ('E02S01C01_01_sh01.plist', True,
+                                ['Idle1', 'Idle2', 'Active1', 'ActiveToIdle1', 'ActiveTiIdle2', 'NT1']),
+            'E02S01C01_sorn': ('E02S01C01_01_sh01.plist', True,
+                               ['Idle1', 'Idle2', 'ActiveToIdle1', 'ActivetoIdle2', 'NT1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E02S01C01_telo', 'E02S01C01_hesk', 'E02S01C01_ludra', 'E02S01C01_sorn'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
