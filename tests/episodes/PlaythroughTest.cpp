@@ -26,11 +26,20 @@ struct SceneRow {
     float longestPause;
 };
 
+// clang-format off
 constexpr SceneRow kScenes[] = {
-    {"Intro", 0, 0, 0, 1, 6},      {"E01Scene01", 0, 0, 1, 8, 18}, {"E01Scene02", 0, 1, 0, 2, 2},
-    {"E01Scene03", 0, 2, 0, 2, 4}, {"E01Scene04", 0, 3, 0, 2, 10}, {"E01Scene05", 0, 4, 0, 7, 1},
-    {"E01Scene06", 0, 5, 0, 3, 3}, {"E02Scene01", 1, 0, 0, 5, 18}, {"E07Scene12", 6, 0, 0, 5, 4},
+    {"Intro", 0, 0, 0, 1, 6},
+    {"E01Scene01", 0, 0, 1, 8, 18},
+    {"E01Scene02", 0, 1, 0, 2, 2},
+    {"E01Scene03", 0, 2, 0, 2, 4},
+    {"E01Scene04", 0, 3, 0, 2, 10},
+    {"E01Scene05", 0, 4, 0, 7, 1},
+    {"E01Scene06", 0, 5, 0, 3, 3},
+    {"E02Scene01", 1, 0, 0, 5, 18},
+    {"E02Scene02", 1, 1, 0, 1, 4},
+    {"E07Scene12", 6, 0, 0, 5, 4},
 };
+// clang-format on
 
 enum class Mode { Touch, AutoPlay };
 

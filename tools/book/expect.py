@@ -207,6 +207,16 @@ EXPECT = {
         'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
         'tappable': ['E02S01C01_telo', 'E02S01C01_hesk', 'E02S01C01_ludra', 'E02S01C01_sorn'],
     },
+    'E02S02C01': {
+        'chapters': 1,
+        'nodes': {
+            'E02S02C01_bg01': ('E02S02C01_01_sh01.plist', False, ['Idle1']),
+            'E02S02C01_bg02': ('E02S02C01_02_sh02.plist', False, ['Idle1']),
+            'E02S02C01_canvas': ('E02S02C01_01_sh01.plist', False, ['Idle1']),
+            'E02S02C01_clouds': ('E02S02C01_02_sh02.plist', False, ['Idle1']),
+            'E02S02C01_plants': ('E02S02C01_01_sh01.plist', False, ['Idle1']),
+        },
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -1,6 +1,7 @@
 #include "episodes/episode02/Episode02.h"
 
 #include "episodes/episode02/E02S01C01.h"
+#include "episodes/episode02/E02S02C01.h"
 
 namespace mokt {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 // clang-format off
 constexpr SceneFactoryRow kScenes[] = {
     {"E02Scene01", &makeScene<E02S01C01>},
+    {"E02Scene02", &makeScene<E02S02C01>},
 };
 // clang-format on
 
