@@ -217,6 +217,12 @@ EXPECT = {
             'E02S02C01_plants': ('E02S02C01_01_sh01.plist', False, ['Idle1']),
         },
     },
+    'E02S03C01': {
+        'chapters': 2, 'arrows': 1,
+        'level': 'E02S03C01.plhs',
+        'sprites': ['E02S03C01_53x96'],
+        'nodes': {'E02S03C01': ('E02S03C01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1'])},
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
