@@ -38,6 +38,7 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene01", 1, 0, 0, 5, 18},
     {"E02Scene02", 1, 1, 0, 1, 4},
     {"E02Scene03", 1, 2, 0, 2, 2},
+    {"E02Scene04", 1, 3, 0, 2, 2},
     {"E07Scene12", 6, 0, 0, 5, 4},
 };
 // clang-format on

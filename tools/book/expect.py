@@ -223,6 +223,15 @@ EXPECT = {
         'sprites': ['E02S03C01_53x96'],
         'nodes': {'E02S03C01': ('E02S03C01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1'])},
     },
+    'E02S04C01': {
+        'level': 'E02S04C01.plhs',
+        'nodes': dict([('E02S04C01_%s' % n, ('E02S04C01_sh01.plist', False, ['Idle1']))
+                       for n in ('clouds', 'dust02', 'bred', 'sheep05', 'sheep04', 'dust01')] + [
+            ('E02S04C01_%s' % n, ('E02S04C01_sh01.plist', False, ['Idle1', 'Active1']))
+            for n in ('sheep03', 'sheep02', 'sheep01', 'bird01', 'bird02', 'bird03')]),
+        'sounds': ['E02S04C01_Sheep01', 'E02S04C01_BirdLToR', 'E02S04C01_BirdRToL'],
+        'tappable': ['E02S04C01_%s' % n for n in ('sheep03', 'sheep02', 'sheep01', 'bird01', 'bird02', 'bird03')],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -3,6 +3,7 @@
 #include "episodes/episode02/E02S01C01.h"
 #include "episodes/episode02/E02S02C01.h"
 #include "episodes/episode02/E02S03C01.h"
+#include "episodes/episode02/E02S04C01.h"
 
 namespace mokt {
 namespace {
@@ -13,6 +14,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E02Scene01", &makeScene<E02S01C01>},
     {"E02Scene02", &makeScene<E02S02C01>},
     {"E02Scene03", &makeScene<E02S03C01>},
+    {"E02Scene04", &makeScene<E02S04C01>},
 };
 // clang-format on
 
