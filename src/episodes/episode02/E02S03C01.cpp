@@ -7,6 +7,8 @@ namespace {
 
 enum NodeId { Wendrik };
 enum BubbleId { WendrikBubble };
+// The id that Wendrik's arrow reports.
+constexpr int kWendrikBubbleId = 2;
 
 constexpr NodeRow kNodes[] = {
     {.id = Wendrik,
@@ -20,7 +22,8 @@ constexpr NodeRow kNodes[] = {
 
 bool E02S03C01Layer::setUpLayer() {
     if (!SceneLayer::setUpLayer() || !loadLevel("E02S03C01.plhs") ||
-        !buildScene("", "Episode02/Scene03", kNodes, 1)) {
+        !buildScene("", "Episode02/Scene03", kNodes, 0) ||
+        !createTouchBubble(kWendrikBubbleId, this)) {
         return false;
     }
     wendrikArea_ = loader->sprite("E02S03C01_53x96");
