@@ -7,7 +7,9 @@
 #include <span>
 
 #include "platform/animation/AnimationNode.h"
+#include "story/audio/AudioManager.h"
 #include "story/position/EpisodeManager.h"
+#include "story/quiz/QuestionBubbleLayer.h"
 #include "story/scenes/PelkScene.h"
 #include "story/settings/SceneManager.h"
 #include "story/texts/TextManager.h"
@@ -50,6 +52,10 @@ constexpr SceneRow kScenes[] = {
     {"E01Scene07", 0, 6, 0, 8, 8},
     {"E01Scene07_02", 0, 7, 0, 8, 1},
     {"E01Scene08", 0, 8, 0, 5, 8, kPastureFinds},
+    {"E02Scene01", 1, 0, 0, 5, 18},
+    {"E02Scene02", 1, 1, 0, 1, 4},
+    {"E02Scene03", 1, 2, 0, 2, 2},
+    {"E02Scene04", 1, 3, 0, 2, 2},
     {"E07Scene12", 6, 0, 0, 5, 4},
 };
 // clang-format on
@@ -106,6 +112,18 @@ protected:
         }
         return nullptr;
     }
+
+    // The right answer of a quiz that stands on the scene, once it can be tapped.
+    QuestionBubbleLayer* rightAnswer() const {
+        for (Node* child : scene()->children()) {
+            auto* bubble = dynamic_cast<QuestionBubbleLayer*>(child);
+            if (bubble && !bubble->isQuestion && bubble->isCorrect() && !bubble->isHidden() &&
+                bubble->isVisible() && bubble->runningActionCount() == 0) {
+                return bubble;
+            }
+        }
+        return nullptr;
+    }
 };
 
 TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
@@ -116,9 +134,14 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
 
     int highestChapter = 0;
     float idle = 0;
+    // A voice without an end callback (a quiz's question) stays the current narration once
+    // it has ended.
+    int endedVoice = -1;
     for (int steps = 0; steps < 2000 && !left(c.row); ++steps) {
         highestChapter = std::max(highestChapter, chapter());
-        if (endVoice()) {
+        const int voice = AudioManager::sharedManager()->narrationId();
+        if (voice != endedVoice && endVoice()) {
+            endedVoice = voice;
             idle = 0;
             continue;
         }
@@ -133,6 +156,10 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
             tap(*found);
             idle = 0;
             continue;
+        }
+        if (QuestionBubbleLayer* answer = rightAnswer(); answer && c.mode == Mode::Touch) {
+            const Rect box = answer->boundingBox();
+            tapAt(answer->parent()->convertToWorldSpace({box.midX(), box.midY()}));
         }
         play(0.5f);
         idle += 0.5f;

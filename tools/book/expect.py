@@ -264,6 +264,44 @@ EXPECT = {
         'tappable': ['E01S08C01_' + f for f in ('front01', 'front02', 'ftree', 'palmtree01', 'palmtree02', 'push01',
                                                 'push02', 'push03', 'push04', 'push05', 'sheep')],
     },
+    'E02S01C01': {
+        'chapters': 5, 'arrows': 4,
+        'nodes': {
+            'E02S01C01_telo': ('E02S01C01_01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1', 'NT1']),
+            'E02S01C01_hesk': ('E02S01C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E02S01C01_ludra': ('E02S01C01_01_sh01.plist', True,
+                                ['Idle1', 'Idle2', 'Active1', 'ActiveToIdle1', 'ActiveTiIdle2', 'NT1']),
+            'E02S01C01_sorn': ('E02S01C01_01_sh01.plist', True,
+                               ['Idle1', 'Idle2', 'ActiveToIdle1', 'ActivetoIdle2', 'NT1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E02S01C01_telo', 'E02S01C01_hesk', 'E02S01C01_ludra', 'E02S01C01_sorn'],
+    },
+    'E02S02C01': {
+        'chapters': 1,
+        'nodes': {
+            'E02S02C01_bg01': ('E02S02C01_01_sh01.plist', False, ['Idle1']),
+            'E02S02C01_bg02': ('E02S02C01_02_sh02.plist', False, ['Idle1']),
+            'E02S02C01_canvas': ('E02S02C01_01_sh01.plist', False, ['Idle1']),
+            'E02S02C01_clouds': ('E02S02C01_02_sh02.plist', False, ['Idle1']),
+            'E02S02C01_plants': ('E02S02C01_01_sh01.plist', False, ['Idle1']),
+        },
+    },
+    'E02S03C01': {
+        'chapters': 2, 'arrows': 1,
+        'level': 'E02S03C01.plhs',
+        'sprites': ['E02S03C01_53x96'],
+        'nodes': {'E02S03C01': ('E02S03C01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1'])},
+    },
+    'E02S04C01': {
+        'level': 'E02S04C01.plhs',
+        'nodes': dict([('E02S04C01_%s' % n, ('E02S04C01_sh01.plist', False, ['Idle1']))
+                       for n in ('clouds', 'dust02', 'bred', 'sheep05', 'sheep04', 'dust01')] + [
+            ('E02S04C01_%s' % n, ('E02S04C01_sh01.plist', False, ['Idle1', 'Active1']))
+            for n in ('sheep03', 'sheep02', 'sheep01', 'bird01', 'bird02', 'bird03')]),
+        'sounds': ['E02S04C01_Sheep01', 'E02S04C01_BirdLToR', 'E02S04C01_BirdRToL'],
+        'tappable': ['E02S04C01_%s' % n for n in ('sheep03', 'sheep02', 'sheep01', 'bird01', 'bird02', 'bird03')],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -168,7 +168,8 @@ class SceneReader:
             c.fail('%s is in none of the scene\'s sheets' % where)
         sheet = self.node_sheet[name]
         file = c.get(node, 'file', str, where)
-        if not self.screen and not file.startswith(self.prefix + '_'):
+        # A node that is the whole picture may be called after its scene alone.
+        if not self.screen and file != self.prefix and not file.startswith(self.prefix + '_'):
             c.fail('%s: the file "%s" must start with the scene name %s_' % (where, file, self.prefix))
         look = c.get(node, 'look', dict, where, {})
         at = c.point(node, 'at', where)

@@ -1,65 +1,28 @@
 #include "episodes/episode01/E01S01C01.h"
 
-#include "platform/actions/Actions.h"
-#include "platform/core/Log.h"
-#include "platform/level/ParallaxNode.h"
-
 namespace mokt {
 namespace {
 
-enum NodeId { Telo, Hesk, Bird, Ludra, Jar, Sorn, Sun, Tent, LeftTree, RightTree, SunRay };
+using namespace camp;
+
 enum BubbleId { TeloBubble, HeskBubble, SornBubble };
 
 constexpr const char* kPeople = "E01S01C01_01_sh01.plist";
-constexpr const char* kRay = "E01S01C01_02_sh02.plist";
-constexpr const char* kProps = "E01S01C01_03_sh03.plist";
 
 // In the order they are made, which is the order they are drawn in.
 constexpr NodeRow kNodes[] = {
     {.id = Hesk, .voiced = "E01S01C01_hesk", .sheet = kPeople},
     {.id = Telo, .voiced = "E01S01C01_telo", .sheet = kPeople},
-    {.id = Bird,
-     .file = "Episode01/Scene01/E01S01C01_bird.sam",
-     .sheet = kProps,
-     .section = "Idle0",
-     .z = 10},
+    kBird,
     {.id = Ludra, .file = "Episode01/Scene01/E01S01C01_ludra.sam", .sheet = kPeople},
-    {.id = Jar,
-     .file = "Episode01/Scene01/E01S01C01_jara.sam",
-     .sheet = kProps,
-     .loop = Loop::No,
-     .offset = {3, 7}},
+    kJar,
     {.id = Sorn, .voiced = "E01S01C01_sorn", .sheet = kPeople},
-    {.id = Sun,
-     .file = "Episode01/Scene01/E01S01C01_sun.sam",
-     .sheet = kProps,
-     .section = "idle1",
-     .offset = {-50, 350}},
-    {.id = Tent,
-     .file = "Episode01/Scene01/E01S01C01_tent.sam",
-     .sheet = kProps,
-     .section = "idle1"},
-    {.id = LeftTree,
-     .file = "Episode01/Scene01/E01S01C01_leftTree.sam",
-     .sheet = kProps,
-     .z = 20,
-     .offset = {-80, 20}},
-    {.id = RightTree,
-     .file = "Episode01/Scene01/E01S01C01_rightTree.sam",
-     .sheet = kProps,
-     .z = 20,
-     .offset = {5, 825}},
-    {.id = SunRay,
-     .file = "Episode01/Scene01/E01S01C01_sunRay.sam",
-     .sheet = kRay,
-     .loop = Loop::No,
-     .z = 50,
-     .offset = {-50, 350},
-     .hidden = true},
+    kSun,
+    kTent,
+    kLeftTree,
+    kRightTree,
+    kSunRay,
 };
-
-// How far the camera drops, and how the trees' ratios spread them along the way.
-constexpr double kDrop = 1182;
 
 struct Line {
     int chapter;
@@ -68,35 +31,9 @@ struct Line {
 
 }  // namespace
 
-E01S01C01Layer::E01S01C01Layer()
-    : bird_([this](AnimationNode& bird) { listen(bird, &E01S01C01Layer::onBirdTouched); }) {}
-
 bool E01S01C01Layer::setUpLayer() {
-    if (!SceneLayer::setUpLayer() ||
-        !buildScene("E01S01C01.plhs", "Episode01/Scene01", kNodes, 3)) {
-        return false;
-    }
-    parallax_ = loader->parallaxNode("Parallax");
-    front01_ = loader->sprite("E01S01C01_front01");
-    front02_ = loader->sprite("E01S01C01_front02");
-    if (!parallax_ || !front01_ || !front02_) {
-        log("error: E01S01C01.plhs lacks the parallax node or a foreground sprite");
-        return false;
-    }
-    for (int id : {Telo, Hesk, Bird, Ludra, Jar, Sorn, Sun, SunRay, Tent}) {
-        parallax_->attach(&node(id), {0, 1});
-    }
-    parallax_->attach(&node(LeftTree), {0, 1.3f});
-    parallax_->attach(&node(RightTree), {0, 1.5f});
-    // Each node starts as far below its place as its ratio will carry it during the drop.
-    for (const ParallaxEntry& entry : parallax_->nodes()) {
-        const Point p = entry.node->position();
-        entry.node->setPosition(p.x, float(double(p.y) - (double(entry.ratio.y) - 1) * kDrop));
-    }
-    front01Position_ = front01_->position();
-    front02Position_ = front02_->position();
-    node(LeftTree).setPosition(node(LeftTree).position() + Point{0, 300});
-    return true;
+    return SceneLayer::setUpLayer() && buildScene(kLevel, "Episode01/Scene01", kNodes, 3) &&
+           setUpCamp();
 }
 
 void E01S01C01Layer::registerTouches() {
@@ -121,29 +58,14 @@ void E01S01C01Layer::startAnimations() {
     }
 }
 
-void E01S01C01Layer::resetFront() {
-    front01_->setPosition(front01Position_);
-    front02_->setPosition(front02Position_);
-    for (Sprite* front : {front01_, front02_}) {
-        front->setScale(1);
-        front->setColor(colors::kWhite);
-    }
-}
-
 void E01S01C01Layer::initChapter() {
     SceneLayer::initChapter();
     switch (chapter()) {
-    case 0:  // high in the sky, the whole drop ahead
-        parallax_->setPosition(0, 0);
-        setScale(0.668f);
-        setPosition(position().x, -750);
-        resetFront();
+    case 0:
+        frameSky();
         break;
-    case 1:  // where the drop ends
-        setPosition(position().x, -1180);
-        parallax_->setPosition(0, float(kDrop));
-        setScale(1);
-        resetFront();
+    case 1:
+        frameCamp();
         break;
     }
 }
@@ -152,7 +74,7 @@ void E01S01C01Layer::startChapter() {
     SceneLayer::startChapter();
     switch (chapter()) {
     case 0:
-        moveDown();
+        dropIntoCamp(Callback<>(this, &E01S01C01Layer::onTeloTurn));
         break;
     case 1:
     case 3:
@@ -168,29 +90,6 @@ void E01S01C01Layer::startChapter() {
         showSornText();
         break;
     }
-}
-
-void E01S01C01Layer::moveDown() {
-    inChapter(parallax_, easeInOut(moveBy(15, {0, float(kDrop)}), 3));
-    inChapter(parallax_, sequence(delay(12), call(this, &E01S01C01Layer::zoom)));
-    inChapter(this, sequence(delay(5.8f), call(this, &E01S01C01Layer::startRayAnimation)));
-}
-
-void E01S01C01Layer::zoom() {
-    inChapter(this, sequence(scaleTo(5, 1), call(this, &E01S01C01Layer::onTeloTurn)));
-    inChapter(this, moveBy(5, {0, -430}));
-    // The foreground passes out of the picture.
-    inChapter(front02_, moveBy(6, {-200, -200}));
-    inChapter(front01_, moveBy(6, {200, -200}));
-    for (Sprite* front : {front01_, front02_}) {
-        inChapter(front, scaleTo(6, 2));
-        inChapter(front, tintTo(6, colors::kBlack));
-    }
-}
-
-void E01S01C01Layer::startRayAnimation() {
-    node(SunRay).setVisible(true);
-    node(SunRay).resume();
 }
 
 void E01S01C01Layer::showTeloText() {
@@ -281,8 +180,6 @@ void E01S01C01Layer::onLudraTouched(AnimationNode& ludra) { react(ludra, "NT1");
 
 void E01S01C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
 
-void E01S01C01Layer::onBirdTouched(AnimationNode& bird) { bird_.onTouched(bird); }
-
 void E01S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     const bool line = section == "Active1" || section == "Active2" || section == "Active3";
     switch (id) {
@@ -299,7 +196,7 @@ void E01S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Bird:
-        bird_.onSectionEnd(node(Bird), section, *this);
+        onBirdSectionEnd(section);
         break;
     case Ludra:
         if (section == "NT1") {

@@ -2,17 +2,12 @@
 // The frame story opens: the camera drops from the sky over the children's camp and zooms in,
 // then Telo, Hesk and Sorn talk in turns. Eight chapters: the drop, then seven lines.
 
-#include "episodes/common/CampBird.h"
-#include "episodes/common/SceneLayer.h"
+#include "episodes/common/CampLayer.h"
 
 namespace mokt {
 
-class ParallaxNode;
-class Sprite;
-
-class E01S01C01Layer : public Creatable<E01S01C01Layer, SceneLayer> {
+class E01S01C01Layer : public Creatable<E01S01C01Layer, CampLayer> {
 public:
-    E01S01C01Layer();
     bool setUpLayer();
 
     void registerTouches() override;
@@ -22,9 +17,6 @@ public:
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
 private:
-    void moveDown();
-    void zoom();
-    void startRayAnimation();
     void onTeloTurn();
     void onHeskTurn();
     void onSornTurn();
@@ -36,19 +28,9 @@ private:
     void onSornTouched(AnimationNode& sorn);
     void onLudraTouched(AnimationNode& ludra);
     void onJaraTouched(AnimationNode& jar);
-    void onBirdTouched(AnimationNode& bird);
     void showTeloText();
     void showHeskText();
     void showSornText();
-    // The two foreground pieces back where the level puts them, at full size and colour.
-    void resetFront();
-
-    ParallaxNode* parallax_ = nullptr;
-    Sprite* front01_ = nullptr;
-    Sprite* front02_ = nullptr;
-    Point front01Position_;
-    Point front02Position_;
-    CampBird bird_;
 };
 
 class E01S01C01 : public Creatable<E01S01C01, StoryScene<E01S01C01Layer>> {};

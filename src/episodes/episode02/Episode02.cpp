@@ -1,11 +1,27 @@
 #include "episodes/episode02/Episode02.h"
 
-namespace mokt {
+#include "episodes/episode02/E02S01C01.h"
+#include "episodes/episode02/E02S02C01.h"
+#include "episodes/episode02/E02S03C01.h"
+#include "episodes/episode02/E02S04C01.h"
 
-// The factory table grows as the episode's scenes are written; until then every key of the
-// episode's list is unknown, and the story goes back to the main menu.
+namespace mokt {
+namespace {
+
+// Compared in this order, whole and case-sensitive.
+// clang-format off
+constexpr SceneFactoryRow kScenes[] = {
+    {"E02Scene01", &makeScene<E02S01C01>},
+    {"E02Scene02", &makeScene<E02S02C01>},
+    {"E02Scene03", &makeScene<E02S03C01>},
+    {"E02Scene04", &makeScene<E02S04C01>},
+};
+// clang-format on
+
+}  // namespace
+
 PelkScene* Episode02::getEpisodeScene(int group, int index) {
-    return sceneFromTable(group, index, {});
+    return sceneFromTable(group, index, kScenes);
 }
 
 }  // namespace mokt

@@ -1,0 +1,91 @@
+#include "episodes/common/CampLayer.h"
+
+#include "platform/actions/Actions.h"
+#include "platform/core/Log.h"
+#include "platform/level/ParallaxNode.h"
+
+namespace mokt {
+
+using namespace camp;
+
+CampLayer::CampLayer()
+    : bird_([this](AnimationNode& bird) { listen(bird, &CampLayer::onBirdTouched); }) {}
+
+bool CampLayer::setUpCamp() {
+    parallax_ = loader->parallaxNode("Parallax");
+    front01_ = loader->sprite("E01S01C01_front01");
+    front02_ = loader->sprite("E01S01C01_front02");
+    if (!parallax_ || !front01_ || !front02_) {
+        log("error: E01S01C01.plhs lacks the parallax node or a foreground sprite");
+        return false;
+    }
+    for (int id : {Telo, Hesk, Bird, Ludra, Jar, Sorn, Sun, SunRay, Tent}) {
+        parallax_->attach(&node(id), {0, 1});
+    }
+    parallax_->attach(&node(LeftTree), {0, 1.3f});
+    parallax_->attach(&node(RightTree), {0, 1.5f});
+    // Each node starts as far below its place as its ratio will carry it during the drop.
+    for (const ParallaxEntry& entry : parallax_->nodes()) {
+        const Point p = entry.node->position();
+        entry.node->setPosition(p.x, float(double(p.y) - (double(entry.ratio.y) - 1) * kDrop));
+    }
+    front01Position_ = front01_->position();
+    front02Position_ = front02_->position();
+    node(LeftTree).setPosition(node(LeftTree).position() + Point{0, kLeftTreeRaise});
+    return true;
+}
+
+void CampLayer::frameSky() {
+    parallax_->setPosition(0, 0);
+    setScale(0.668f);
+    setPosition(position().x, -750);
+    resetFront();
+}
+
+void CampLayer::frameCamp() {
+    setPosition(position().x, -1180);
+    parallax_->setPosition(0, float(kDrop));
+    setScale(1);
+    resetFront();
+}
+
+void CampLayer::resetFront() {
+    front01_->setPosition(front01Position_);
+    front02_->setPosition(front02Position_);
+    for (Sprite* front : {front01_, front02_}) {
+        front->setScale(1);
+        front->setColor(colors::kWhite);
+    }
+}
+
+void CampLayer::dropIntoCamp(Callback<> landed) {
+    landed_ = std::move(landed);
+    inChapter(parallax_, easeInOut(moveBy(15, {0, float(kDrop)}), 3));
+    inChapter(parallax_, sequence(delay(12), call(this, &CampLayer::zoom)));
+    inChapter(this, sequence(delay(5.8f), call(this, &CampLayer::startRayAnimation)));
+}
+
+void CampLayer::zoom() {
+    inChapter(this, sequence(scaleTo(5, 1), call(landed_)));
+    inChapter(this, moveBy(5, {0, -430}));
+    // The foreground passes out of the picture.
+    inChapter(front02_, moveBy(6, {-200, -200}));
+    inChapter(front01_, moveBy(6, {200, -200}));
+    for (Sprite* front : {front01_, front02_}) {
+        inChapter(front, scaleTo(6, 2));
+        inChapter(front, tintTo(6, colors::kBlack));
+    }
+}
+
+void CampLayer::startRayAnimation() {
+    node(SunRay).setVisible(true);
+    node(SunRay).resume();
+}
+
+void CampLayer::onBirdTouched(AnimationNode& bird) { bird_.onTouched(bird); }
+
+void CampLayer::onBirdSectionEnd(const std::string& section) {
+    bird_.onSectionEnd(node(Bird), section, *this);
+}
+
+}  // namespace mokt

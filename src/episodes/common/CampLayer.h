@@ -1,0 +1,111 @@
+#pragma once
+// The children's camp at dawn, which opens more than one episode: the same level, the same
+// scenery nodes (the bird, the jar, the sun and its ray, the tent, the two palms) and the same
+// camera, which drops from the sky and zooms in while the two foreground fronds pass out of
+// the picture. A camp scene names its children and speaks its lines; the rest is here.
+
+#include "episodes/common/CampBird.h"
+#include "episodes/common/SceneLayer.h"
+
+namespace mokt {
+
+class ParallaxNode;
+class Sprite;
+
+namespace camp {
+
+// The ids of the camp's nodes, the same in every camp scene.
+enum NodeId { Telo, Hesk, Bird, Ludra, Jar, Sorn, Sun, Tent, LeftTree, RightTree, SunRay };
+
+inline constexpr const char* kLevel = "E01S01C01.plhs";
+inline constexpr const char* kProps = "E01S01C01_03_sh03.plist";
+inline constexpr const char* kRay = "E01S01C01_02_sh02.plist";
+
+// The scenery, whatever children sit in the camp.
+inline constexpr NodeRow kBird{.id = Bird,
+                               .file = "Episode01/Scene01/E01S01C01_bird.sam",
+                               .sheet = kProps,
+                               .section = "Idle0",
+                               .z = 10};
+inline constexpr NodeRow kJar{.id = Jar,
+                              .file = "Episode01/Scene01/E01S01C01_jara.sam",
+                              .sheet = kProps,
+                              .loop = Loop::No,
+                              .offset = {3, 7}};
+inline constexpr NodeRow kSun{.id = Sun,
+                              .file = "Episode01/Scene01/E01S01C01_sun.sam",
+                              .sheet = kProps,
+                              .section = "idle1",
+                              .offset = {-50, 350}};
+inline constexpr NodeRow kTent{.id = Tent,
+                               .file = "Episode01/Scene01/E01S01C01_tent.sam",
+                               .sheet = kProps,
+                               .section = "idle1"};
+inline constexpr NodeRow kLeftTree{.id = LeftTree,
+                                   .file = "Episode01/Scene01/E01S01C01_leftTree.sam",
+                                   .sheet = kProps,
+                                   .z = 20,
+                                   .offset = {-80, 20}};
+inline constexpr NodeRow kRightTree{.id = RightTree,
+                                    .file = "Episode01/Scene01/E01S01C01_rightTree.sam",
+                                    .sheet = kProps,
+                                    .z = 20,
+                                    .offset = {5, 825}};
+inline constexpr NodeRow kSunRay{.id = SunRay,
+                                 .file = "Episode01/Scene01/E01S01C01_sunRay.sam",
+                                 .sheet = kRay,
+                                 .loop = Loop::No,
+                                 .z = 50,
+                                 .offset = {-50, 350},
+                                 .hidden = true};
+
+// How far the camera drops.
+inline constexpr double kDrop = 1182;
+// Where the sun and its ray stand, from the node origin.
+inline constexpr Point kSunOffset{-50, 350};
+inline constexpr Point kLeftTreeOffset{-80, 20};
+// How much higher the left palm stands than its table place.
+inline constexpr float kLeftTreeRaise = 300;
+
+}  // namespace camp
+
+class CampLayer : public SceneLayer {
+public:
+    CampLayer();
+
+protected:
+    // Finds the parallax node and the fronds, rides the camp's nodes on the parallax (the
+    // palms faster) and lowers every plane as far as the drop will carry it. Then the left
+    // palm is raised. False (logged) when the level lacks one of them.
+    bool setUpCamp();
+
+    // The first framing, high in the sky, the whole drop ahead.
+    void frameSky();
+    // The framing in which the drop ends.
+    void frameCamp();
+    // The two fronds back where the level puts them, at full size and colour.
+    void resetFront();
+
+    // The drop of the first chapter: the parallax rises in 15 s; 12 s in, the zoom starts,
+    // which ends with `landed`; 5.8 s in, the sun's ray bursts. All end with the chapter.
+    void dropIntoCamp(Callback<> landed);
+
+    // The bird's share of the section ends and of the touches.
+    void onBirdTouched(AnimationNode& bird);
+    void onBirdSectionEnd(const std::string& section);
+
+    ParallaxNode* parallax_ = nullptr;
+
+private:
+    void zoom();
+    void startRayAnimation();
+
+    Sprite* front01_ = nullptr;
+    Sprite* front02_ = nullptr;
+    Point front01Position_;
+    Point front02Position_;
+    Callback<> landed_;
+    CampBird bird_;
+};
+
+}  // namespace mokt

@@ -1,0 +1,312 @@
+#include "episodes/episode02/E02S01C01.h"
+
+#include "platform/level/ParallaxNode.h"
+
+namespace mokt {
+namespace {
+
+using namespace camp;
+
+enum BubbleId { TeloBubble, HeskBubble, SornBubble, LudraBubble };
+
+constexpr const char* kFolder = "Episode02/Scene01";
+constexpr const char* kPeople = "E02S01C01_01_sh01.plist";
+constexpr int kQuestion = 0;
+
+// The answers that the children stand for.
+constexpr size_t kLudraAnswer = 1;
+constexpr size_t kSornAnswer = 2;
+constexpr size_t kTeloAnswer = 3;
+
+// In the order they are made, which is the order they are drawn in.
+constexpr NodeRow kNodes[] = {
+    {.id = Hesk, .voiced = "E02S01C01_hesk", .sheet = kPeople},
+    {.id = Telo, .voiced = "E02S01C01_telo", .sheet = kPeople},
+    kBird,
+    {.id = Ludra, .voiced = "E02S01C01_ludra", .sheet = kPeople},
+    kJar,
+    {.id = Sorn, .voiced = "E02S01C01_sorn", .sheet = kPeople},
+    kSun,
+    kSunRay,
+    kTent,
+    kLeftTree,
+    kRightTree,
+};
+
+}  // namespace
+
+bool E02S01C01Layer::setUpLayer() {
+    if (!SceneLayer::setUpLayer() || !buildScene(kLevel, kFolder, kNodes, 4) || !setUpCamp()) {
+        return false;
+    }
+    saveNodesInOrder({Telo, Hesk, Bird, Ludra, Jar, Sorn, Sun, Tent, LeftTree, RightTree, SunRay});
+    return true;
+}
+
+void E02S01C01Layer::registerTouches() {
+    listen(node(Telo), &E02S01C01Layer::onTeloTouched);
+    listen(node(Hesk), &E02S01C01Layer::onHeskTouched);
+    listen(node(Ludra), &E02S01C01Layer::onLudraTouched);
+    listen(node(Sorn), &E02S01C01Layer::onSornTouched);
+    listen(node(Jar), &E02S01C01Layer::onJaraTouched);
+    listen(node(Bird), &E02S01C01Layer::onBirdTouched);
+}
+
+void E02S01C01Layer::initAnimations() {
+    parallax_->setPosition(0, 0);
+    setPosition(0, 0);
+    setScale(1);
+    for (int id : {Hesk, Telo, Ludra, Sorn}) {
+        node(id).setPosition(origin());
+        node(id).play("Idle1", Loop::Yes);
+    }
+    node(Bird).setPosition(origin());
+    node(Bird).play("Idle0", Loop::Yes);
+    node(Jar).play("Idle1", Loop::No);
+    node(Sun).setPosition(origin() + kSunOffset);
+    node(Sun).play("idle1", Loop::Yes);
+    node(SunRay).setPosition(origin() + kSunOffset);
+    node(SunRay).play("Idle1", Loop::No);
+    node(SunRay).setVisible(false);
+    node(Tent).setPosition(origin());
+    node(Tent).play("idle1", Loop::Yes);
+    node(LeftTree).setPosition(origin() + kLeftTreeOffset);
+    node(LeftTree).play("Idle1", Loop::Yes);
+    node(RightTree).play("Idle1", Loop::Yes);
+    for (int id = Telo; id <= SunRay; ++id) {
+        node(id).pause();
+    }
+    setPosition(0, 0);
+}
+
+void E02S01C01Layer::startAnimations() {
+    for (int id : {Telo, Hesk, Ludra, Sorn}) {
+        if (node(id).currentSection() == "Idle1") {
+            node(id).resume();
+        } else {
+            node(id).play("Idle1", Loop::Yes);
+        }
+    }
+    for (int id : {Sun, Tent, Bird, LeftTree, RightTree}) {
+        node(id).resume();
+    }
+}
+
+void E02S01C01Layer::initChapter() {
+    // A quiz asked in another chapter answers nothing any more: the children are children
+    // again and Hesk's turn is his own.
+    if (auto* scene = dynamic_cast<E02S01C01*>(storyScene())) {
+        scene->removeQuestion();
+    }
+    SceneLayer::initChapter();
+    switch (chapter()) {
+    case 0:
+        zoomOut();
+        break;
+    case 1:
+        initDown();
+        break;
+    }
+}
+
+void E02S01C01Layer::zoomOut() {
+    frameSky();
+    node(LeftTree).setPosition(node(LeftTree).position() - Point{0, kLeftTreeRaise});
+}
+
+void E02S01C01Layer::initDown() { frameCamp(); }
+
+void E02S01C01Layer::startChapter() {
+    SceneLayer::startChapter();
+    switch (chapter()) {
+    case 0:
+        dropIntoCamp(Callback<>(this, &E02S01C01Layer::onZoomEnded));
+        break;
+    case 1:
+        showLudraText();
+        break;
+    case 2:
+        if (PelkScene* scene = storyScene()) {
+            scene->showNavigationBtns(false);
+        }
+        showHeskText();
+        break;
+    case 3:
+        showTeloAnswer();
+        break;
+    case 4:
+        showHeskText();
+        break;
+    }
+}
+
+void E02S01C01Layer::onZoomEnded() {
+    registerTouches();
+    onLudraTurn();
+}
+
+void E02S01C01Layer::onLudraTurn() {
+    giveTurn(LudraBubble, &E02S01C01Layer::onLudraSmallBubbleTouched);
+}
+
+void E02S01C01Layer::onHeskTurn() {
+    giveTurn(HeskBubble, &E02S01C01Layer::onHeskSmallBubbleTouched);
+}
+
+void E02S01C01Layer::showLudraText() {
+    node(Ludra).unregisterTouch();
+    say(&E02S01C01Layer::onHeskTurn, ArrowRightEnd, {65, 210});
+    node(Ludra).play("Active1", Loop::No);
+}
+
+void E02S01C01Layer::showHeskText() {
+    node(Hesk).unregisterTouch();
+    if (chapter() == 2) {
+        say(&E02S01C01Layer::beforeQuestion, ArrowLeftEnd, {335, 253});
+        node(Hesk).play("Active1", Loop::No);
+    } else if (chapter() == 4) {
+        say(&E02S01C01Layer::onNext, ArrowLeftEnd, {335, 253});
+        node(Hesk).play("Active2", Loop::No);
+    }
+}
+
+void E02S01C01Layer::showTeloAnswer() {
+    node(Ludra).play("ActiveToIdle1", Loop::No);
+    node(Sorn).play("ActiveToIdle1", Loop::No);
+    showTeloText();
+    if (auto* scene = dynamic_cast<E02S01C01*>(storyScene())) {
+        scene->removeQuestion();
+    }
+}
+
+void E02S01C01Layer::showTeloText() {
+    node(Telo).unregisterTouch();
+    say(&E02S01C01Layer::onHeskTurn, ArrowRightEnd, {119, 215});
+    node(Telo).play("Active1", Loop::No);
+}
+
+void E02S01C01Layer::beforeQuestion() {
+    node(Ludra).play("ActiveTiIdle2", Loop::No);
+    node(Telo).play("Idle2", Loop::Yes);
+    node(Sorn).play("ActivetoIdle2", Loop::No);
+    if (auto* scene = dynamic_cast<E02S01C01*>(storyScene())) {
+        scene->showQuestion();
+    }
+}
+
+QuestionManager* E02S01C01Layer::heldQuiz() const {
+    auto* scene = dynamic_cast<E02S01C01*>(storyScene());
+    return scene ? scene->question() : nullptr;
+}
+
+void E02S01C01Layer::answer(size_t bubble) {
+    QuestionManager* quiz = heldQuiz();
+    quiz->onBubbleTouched(quiz->bubble(bubble));
+}
+
+void E02S01C01Layer::onHeskSmallBubbleTouched(AnimationNode&) { onHeskTouched(node(Hesk)); }
+
+void E02S01C01Layer::onLudraSmallBubbleTouched(AnimationNode&) { onLudraTouched(node(Ludra)); }
+
+void E02S01C01Layer::onTeloTouched(AnimationNode& telo) {
+    if (heldQuiz()) {
+        answer(kTeloAnswer);
+    } else {
+        react(telo, "NT1");
+    }
+    endTurn(TeloBubble);
+}
+
+void E02S01C01Layer::onHeskTouched(AnimationNode& hesk) {
+    if (heldQuiz()) {
+        return;
+    }
+    if (endTurn(HeskBubble)) {
+        onNext();
+    } else {
+        react(hesk, "NT1");
+    }
+}
+
+void E02S01C01Layer::onLudraTouched(AnimationNode& ludra) {
+    if (heldQuiz()) {
+        answer(kLudraAnswer);
+        endTurn(LudraBubble);
+    } else if (endTurn(LudraBubble) && chapter() == 0) {
+        onNext();
+    } else {
+        react(ludra, "NT1");
+    }
+}
+
+void E02S01C01Layer::onSornTouched(AnimationNode& sorn) {
+    endTurn(SornBubble);
+    if (heldQuiz()) {
+        answer(kSornAnswer);
+    } else {
+        react(sorn, "NT1");
+    }
+}
+
+void E02S01C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
+
+void E02S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
+    switch (id) {
+    case Telo:
+        if (section == "Active1") {
+            node(Telo).play("Idle1", Loop::Yes);
+        } else if (section == "NT1") {
+            rest(node(Telo), &E02S01C01Layer::onTeloTouched);
+        }
+        break;
+    case Hesk:
+        if (section == "Active1" || section == "Active2" || section == "NT1") {
+            rest(node(Hesk), &E02S01C01Layer::onHeskTouched);
+        }
+        break;
+    case Ludra:
+        if (section == "NT1") {
+            rest(node(Ludra), &E02S01C01Layer::onLudraTouched);
+        } else if (section == "Active1" || section == "ActiveToIdle1") {
+            node(Ludra).play("Idle1", Loop::Yes);
+        } else if (section == "ActiveTiIdle2") {
+            node(Ludra).play("Idle2", Loop::Yes);
+        }
+        break;
+    case Sorn:
+        if (section == "NT1") {
+            rest(node(Sorn), &E02S01C01Layer::onSornTouched);
+        } else if (section == "ActiveToIdle1") {
+            node(Sorn).play("Idle1", Loop::Yes);
+        } else if (section == "ActivetoIdle2") {
+            node(Sorn).play("Idle2", Loop::Yes);
+        }
+        break;
+    case Jar:
+        if (section == "Idle1") {
+            // It stands still on its first frame until it is tapped again.
+            node(Jar).play("Idle1", Loop::No);
+            node(Jar).pause();
+            listen(node(Jar), &E02S01C01Layer::onJaraTouched);
+        }
+        break;
+    case Bird:
+        onBirdSectionEnd(section);
+        break;
+    }
+}
+
+E02S01C01::~E02S01C01() = default;
+
+bool E02S01C01::setUpScene() {
+    question_ = nullptr;
+    return StoryScene<E02S01C01Layer>::setUpScene();
+}
+
+void E02S01C01::showQuestion() {
+    question_ = QuestionManager::create(this, kQuestion, Callback<>(this, &E02S01C01::onNext));
+}
+
+void E02S01C01::removeQuestion() { question_ = nullptr; }
+
+}  // namespace mokt
