@@ -32,6 +32,8 @@ constexpr SceneRow kScenes[] = {
     {"E01Scene04", 0, 3, 0, 2, 10},
     {"E01Scene05", 0, 4, 0, 7, 1},
     {"E01Scene06", 0, 5, 0, 3, 3},
+    // The pasture to the end of the episode.
+    {"E01Scene09", 0, 6, 0, 3, 9},
     {"E07Scene12", 6, 0, 0, 5, 4},
 };
 

@@ -194,6 +194,24 @@ EXPECT = {
             'E01S06C01_sunEffect': ('E01S06C01_02_sh02.plist', False, ['Active1', 'Idle1']),
         },
     },
+    # The pasture to the end of the episode.
+    'E01S09C01': {
+        'chapters': 3, 'arrows': 1,
+        'level': 'E01S09C01.plhs',
+        'sprites': ['E01S09C01_frontRight', 'E01S09C01_frontLeft'],
+        'nodes': {
+            'E01S09C01_vestra': ('E01S09C01_01_sh01.plist', True, ['Idle1', 'Active1']),
+            'E01S09C01_orsel': ('E01S09C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E01S09C01_dust': ('E01S09C01_01_sh01.plist', False, ['Idle1']),
+            'E01S09C01_tree': ('E01S09C01_01_sh01.plist', False, ['Idle1']),
+            'E01S09C01_grass': ('E01S09C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E01S09C01_sheep01': ('E01S09C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E01S09C01_sheep02': ('E01S09C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+        },
+        'sounds': ['E01S10C01_bush', 'E01S10C01_sheep01'],
+        'tappable': ['E01S09C01_vestra', 'E01S09C01_orsel', 'E01S09C01_grass', 'E01S09C01_sheep01',
+                     'E01S09C01_sheep02'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

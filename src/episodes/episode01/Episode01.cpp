@@ -7,6 +7,8 @@
 #include "episodes/episode01/E01S05C01.h"
 #include "episodes/episode01/E01S06C01.h"
 #include "episodes/episode01/IntroScene.h"
+// The pasture to the end of the episode.
+#include "episodes/episode01/E01S09C01.h"
 
 namespace mokt {
 namespace {
@@ -21,6 +23,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E01Scene04", &makeScene<E01S04C01>},
     {"E01Scene05", &makeScene<E01S05C01>},
     {"E01Scene06", &makeScene<E01S06C01>},
+    {"E01Scene09", &makeScene<E01S09C01>},
 };
 // clang-format on
 
