@@ -34,6 +34,7 @@ constexpr SceneRow kScenes[] = {
     {"E01Scene06", 0, 5, 0, 3, 3},
     // The pasture to the end of the episode.
     {"E01Scene09", 0, 6, 0, 3, 9},
+    {"E01Scene10", 0, 7, 0, 1, 14},
     {"E07Scene12", 6, 0, 0, 5, 4},
 };
 

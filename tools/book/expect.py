@@ -212,6 +212,16 @@ EXPECT = {
         'tappable': ['E01S09C01_vestra', 'E01S09C01_orsel', 'E01S09C01_grass', 'E01S09C01_sheep01',
                      'E01S09C01_sheep02'],
     },
+    'E01S10C01': {
+        'chapters': 1,
+        'frames': ['aya01'],
+        'nodes': {
+            'E01S10C01_3': ('E01S10C01_03_sh03.plist', False, ['Idle']),
+            'E01S10C01_2': ('E01S10C01_03_sh03.plist', False, ['Idle', 'active']),
+            'E01S10C01_1': ('E01S10C01_01_sh01.plist', False, ['Idle']),
+        },
+        'sounds': ['E01S11C01_bgEffect_ZorathGlow', 'E01S10C01_Aya'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

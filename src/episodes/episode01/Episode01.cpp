@@ -9,6 +9,7 @@
 #include "episodes/episode01/IntroScene.h"
 // The pasture to the end of the episode.
 #include "episodes/episode01/E01S09C01.h"
+#include "episodes/episode01/E01S10C01.h"
 
 namespace mokt {
 namespace {
@@ -24,6 +25,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E01Scene05", &makeScene<E01S05C01>},
     {"E01Scene06", &makeScene<E01S06C01>},
     {"E01Scene09", &makeScene<E01S09C01>},
+    {"E01Scene10", &makeScene<E01S10C01>},
 };
 // clang-format on
 
