@@ -35,6 +35,7 @@ constexpr SceneRow kScenes[] = {
     // The pasture to the end of the episode.
     {"E01Scene09", 0, 6, 0, 3, 9},
     {"E01Scene10", 0, 7, 0, 1, 14},
+    {"E01Scene11", 0, 8, 0, 13, 5},
     {"E07Scene12", 6, 0, 0, 5, 4},
 };
 
@@ -60,11 +61,13 @@ std::vector<Case> cases() {
 
 class PlaythroughTest : public StoryStage, public ::testing::WithParamInterface<Case> {
 protected:
-    // The position has moved past the scene.
+    // The position has moved past the scene, or the story has left it (the last scene of an
+    // episode ends through the end-of-episode screens, which keep the position).
     bool left(const SceneRow& row) const {
         const EpisodeManager* position = EpisodeManager::sharedManager();
+        const PelkScene* current = position->currentScene();
         return position->episodeSceneIndex != row.group || position->sceneIndex != row.scene ||
-               position->episodeIndex != row.episode;
+               position->episodeIndex != row.episode || (current && current->hasEnded());
     }
 
     // The arrow of the turn that waits, if any.

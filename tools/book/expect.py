@@ -222,6 +222,21 @@ EXPECT = {
         },
         'sounds': ['E01S11C01_bgEffect_ZorathGlow', 'E01S10C01_Aya'],
     },
+    # The closing camp; its bird, jar and tent are the opening scene's files.
+    'E01S11C01': {
+        'chapters': 13, 'arrows': 4,
+        'level': 'E01S11C01.plhs', 'parallax': True,
+        'sprites': ['E01S01C01_front01', 'E01S01C01_front02'],
+        'nodes': {
+            'E01S11C01_telo': ('E01S11C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E01S11C01_hesk': ('E01S11C01_01_sh01.plist', True,
+                               ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT1', 'NT2']),
+            'E01S11C01_ludra': ('E01S11C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT1']),
+            'E01S11C01_sorn': ('E01S11C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E01S11C01_telo', 'E01S11C01_hesk', 'E01S11C01_ludra', 'E01S11C01_sorn'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

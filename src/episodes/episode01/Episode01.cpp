@@ -10,6 +10,7 @@
 // The pasture to the end of the episode.
 #include "episodes/episode01/E01S09C01.h"
 #include "episodes/episode01/E01S10C01.h"
+#include "episodes/episode01/E01S11C01.h"
 
 namespace mokt {
 namespace {
@@ -26,6 +27,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E01Scene06", &makeScene<E01S06C01>},
     {"E01Scene09", &makeScene<E01S09C01>},
     {"E01Scene10", &makeScene<E01S10C01>},
+    {"E01Scene11", &makeScene<E01S11C01>},
 };
 // clang-format on
 
