@@ -18,27 +18,16 @@ constexpr const char* kProps = "E01S01C01_03_sh03.plist";
 constexpr NodeRow kNodes[] = {
     {.id = Hesk, .voiced = "E01S01C01_hesk", .sheet = kPeople},
     {.id = Telo, .voiced = "E01S01C01_telo", .sheet = kPeople},
-    {.id = Bird,
-     .file = "Episode01/Scene01/E01S01C01_bird.sam",
-     .sheet = kProps,
-     .section = "Idle0",
-     .z = 10},
+    campBirdRow(Bird),
     {.id = Ludra, .file = "Episode01/Scene01/E01S01C01_ludra.sam", .sheet = kPeople},
-    {.id = Jar,
-     .file = "Episode01/Scene01/E01S01C01_jara.sam",
-     .sheet = kProps,
-     .loop = Loop::No,
-     .offset = {3, 7}},
+    campJarRow(Jar),
     {.id = Sorn, .voiced = "E01S01C01_sorn", .sheet = kPeople},
     {.id = Sun,
      .file = "Episode01/Scene01/E01S01C01_sun.sam",
      .sheet = kProps,
      .section = "idle1",
      .offset = {-50, 350}},
-    {.id = Tent,
-     .file = "Episode01/Scene01/E01S01C01_tent.sam",
-     .sheet = kProps,
-     .section = "idle1"},
+    campTentRow(Tent),
     {.id = LeftTree,
      .file = "Episode01/Scene01/E01S01C01_leftTree.sam",
      .sheet = kProps,
@@ -77,9 +66,7 @@ bool E01S01C01Layer::setUpLayer() {
         return false;
     }
     parallax_ = loader->parallaxNode("Parallax");
-    front01_ = loader->sprite("E01S01C01_front01");
-    front02_ = loader->sprite("E01S01C01_front02");
-    if (!parallax_ || !front01_ || !front02_) {
+    if (!parallax_ || !fronts_.find(*loader)) {
         log("error: E01S01C01.plhs lacks the parallax node or a foreground sprite");
         return false;
     }
@@ -93,8 +80,6 @@ bool E01S01C01Layer::setUpLayer() {
         const Point p = entry.node->position();
         entry.node->setPosition(p.x, float(double(p.y) - (double(entry.ratio.y) - 1) * kDrop));
     }
-    front01Position_ = front01_->position();
-    front02Position_ = front02_->position();
     node(LeftTree).setPosition(node(LeftTree).position() + Point{0, 300});
     return true;
 }
@@ -121,15 +106,6 @@ void E01S01C01Layer::startAnimations() {
     }
 }
 
-void E01S01C01Layer::resetFront() {
-    front01_->setPosition(front01Position_);
-    front02_->setPosition(front02Position_);
-    for (Sprite* front : {front01_, front02_}) {
-        front->setScale(1);
-        front->setColor(colors::kWhite);
-    }
-}
-
 void E01S01C01Layer::initChapter() {
     SceneLayer::initChapter();
     switch (chapter()) {
@@ -137,13 +113,13 @@ void E01S01C01Layer::initChapter() {
         parallax_->setPosition(0, 0);
         setScale(0.668f);
         setPosition(position().x, -750);
-        resetFront();
+        fronts_.reset();
         break;
     case 1:  // where the drop ends
         setPosition(position().x, -1180);
         parallax_->setPosition(0, float(kDrop));
         setScale(1);
-        resetFront();
+        fronts_.reset();
         break;
     }
 }
@@ -180,12 +156,7 @@ void E01S01C01Layer::zoom() {
     inChapter(this, sequence(scaleTo(5, 1), call(this, &E01S01C01Layer::onTeloTurn)));
     inChapter(this, moveBy(5, {0, -430}));
     // The foreground passes out of the picture.
-    inChapter(front02_, moveBy(6, {-200, -200}));
-    inChapter(front01_, moveBy(6, {200, -200}));
-    for (Sprite* front : {front01_, front02_}) {
-        inChapter(front, scaleTo(6, 2));
-        inChapter(front, tintTo(6, colors::kBlack));
-    }
+    fronts_.moveOut(6, [this](Node* front, Action* move) { inChapter(front, move); });
 }
 
 void E01S01C01Layer::startRayAnimation() {
@@ -309,8 +280,7 @@ void E01S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     case Jar:
         if (section == "Idle1") {
             // It stands still on its first frame until it is tapped again.
-            node(Jar).play("Idle1", Loop::No);
-            node(Jar).pause();
+            stillJar(node(Jar));
             listen(node(Jar), &E01S01C01Layer::onJaraTouched);
         }
         break;

@@ -2,6 +2,7 @@
 // The frame story opens: the camera drops from the sky over the children's camp and zooms in,
 // then Telo, Hesk and Sorn talk in turns. Eight chapters: the drop, then seven lines.
 
+#include "episodes/common/Camp.h"
 #include "episodes/common/CampBird.h"
 #include "episodes/common/SceneLayer.h"
 
@@ -40,14 +41,10 @@ private:
     void showTeloText();
     void showHeskText();
     void showSornText();
-    // The two foreground pieces back where the level puts them, at full size and colour.
-    void resetFront();
 
     ParallaxNode* parallax_ = nullptr;
-    Sprite* front01_ = nullptr;
-    Sprite* front02_ = nullptr;
-    Point front01Position_;
-    Point front02Position_;
+    // The two foreground pieces, put back where the level puts them at each chapter set-up.
+    CampFronts fronts_;
     CampBird bird_;
 };
 
