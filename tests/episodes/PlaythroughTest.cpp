@@ -52,6 +52,10 @@ constexpr SceneRow kScenes[] = {
     {"E01Scene07", 0, 6, 0, 8, 8},
     {"E01Scene07_02", 0, 7, 0, 8, 1},
     {"E01Scene08", 0, 8, 0, 5, 8, kPastureFinds},
+    // The pasture to the end of the episode.
+    {"E01Scene09", 0, 10, 0, 3, 9},
+    {"E01Scene10", 0, 11, 0, 1, 14},
+    {"E01Scene11", 0, 12, 0, 13, 5},
     {"E02Scene01", 1, 0, 0, 5, 18},
     {"E02Scene02", 1, 1, 0, 1, 4},
     {"E02Scene03", 1, 2, 0, 2, 2},
@@ -82,11 +86,13 @@ std::vector<Case> cases() {
 
 class PlaythroughTest : public StoryStage, public ::testing::WithParamInterface<Case> {
 protected:
-    // The position has moved past the scene.
+    // The position has moved past the scene, or the story has left it (the last scene of an
+    // episode ends through the end-of-episode screens, which keep the position).
     bool left(const SceneRow& row) const {
         const EpisodeManager* position = EpisodeManager::sharedManager();
+        const PelkScene* current = position->currentScene();
         return position->episodeSceneIndex != row.group || position->sceneIndex != row.scene ||
-               position->episodeIndex != row.episode;
+               position->episodeIndex != row.episode || (current && current->hasEnded());
     }
 
     // The arrow of the turn that waits, if any.

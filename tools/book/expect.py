@@ -302,6 +302,49 @@ EXPECT = {
         'sounds': ['E02S04C01_Sheep01', 'E02S04C01_BirdLToR', 'E02S04C01_BirdRToL'],
         'tappable': ['E02S04C01_%s' % n for n in ('sheep03', 'sheep02', 'sheep01', 'bird01', 'bird02', 'bird03')],
     },
+    # The pasture to the end of the episode.
+    'E01S09C01': {
+        'chapters': 3, 'arrows': 1,
+        'level': 'E01S09C01.plhs',
+        'sprites': ['E01S09C01_frontRight', 'E01S09C01_frontLeft'],
+        'nodes': {
+            'E01S09C01_vestra': ('E01S09C01_01_sh01.plist', True, ['Idle1', 'Active1']),
+            'E01S09C01_orsel': ('E01S09C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E01S09C01_dust': ('E01S09C01_01_sh01.plist', False, ['Idle1']),
+            'E01S09C01_tree': ('E01S09C01_01_sh01.plist', False, ['Idle1']),
+            'E01S09C01_grass': ('E01S09C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E01S09C01_sheep01': ('E01S09C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E01S09C01_sheep02': ('E01S09C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+        },
+        'sounds': ['E01S10C01_bush', 'E01S10C01_sheep01'],
+        'tappable': ['E01S09C01_vestra', 'E01S09C01_orsel', 'E01S09C01_grass', 'E01S09C01_sheep01',
+                     'E01S09C01_sheep02'],
+    },
+    'E01S10C01': {
+        'chapters': 1,
+        'frames': ['aya01'],
+        'nodes': {
+            'E01S10C01_3': ('E01S10C01_03_sh03.plist', False, ['Idle']),
+            'E01S10C01_2': ('E01S10C01_03_sh03.plist', False, ['Idle', 'active']),
+            'E01S10C01_1': ('E01S10C01_01_sh01.plist', False, ['Idle']),
+        },
+        'sounds': ['E01S11C01_bgEffect_ZorathGlow', 'E01S10C01_Aya'],
+    },
+    # The closing camp; its bird, jar and tent are the opening scene's files.
+    'E01S11C01': {
+        'chapters': 13, 'arrows': 4,
+        'level': 'E01S11C01.plhs', 'parallax': True,
+        'sprites': ['E01S01C01_front01', 'E01S01C01_front02'],
+        'nodes': {
+            'E01S11C01_telo': ('E01S11C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E01S11C01_hesk': ('E01S11C01_01_sh01.plist', True,
+                               ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT1', 'NT2']),
+            'E01S11C01_ludra': ('E01S11C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT1']),
+            'E01S11C01_sorn': ('E01S11C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E01S11C01_telo', 'E01S11C01_hesk', 'E01S11C01_ludra', 'E01S11C01_sorn'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -378,16 +378,18 @@ class SceneReader:
         c = self.c
         where = 'level sprite "%s"' % s.get('name', '?') if isinstance(s, dict) else 'level sprite'
         c.only(s, {'name', 'art', 'look', 'at', 'z', 'scale', 'ratio', 'flipX', 'tag', 'opacity',
-                   'color', 'cover'}, where)
+                   'color', 'cover', 'frame'}, where)
         name = c.get(s, 'name', str, where)
+        # A level that looks up another level's names draws them from frames of its own.
+        frame = c.get(s, 'frame', str, where, name)
         if name in names:
             c.fail('two level sprites are named "%s"' % name)
         names.add(name)
         piece = self.kit.need(c.get(s, 'art', str, where), self.path)
         look = c.get(s, 'look', dict, where, {})
-        self.out.sheets[sheet].append((name, self.kit.svg(piece.name, look, self.path)))
+        self.out.sheets[sheet].append((frame, self.kit.svg(piece.name, look, self.path)))
         at = c.point(s, 'at', where)
-        entry = {'kind': 'sprite', 'name': name, 'frame': name, 'position': at}
+        entry = {'kind': 'sprite', 'name': name, 'frame': frame, 'position': at}
         scale = c.point(s, 'scale', where, [1.0, 1.0])
         if 'z' in s:
             entry['z'] = c.get(s, 'z', int, where)

@@ -83,6 +83,9 @@ void CampBird::onSectionEnd(AnimationNode& bird, const std::string& section, Nod
     } else if (section == "Idle3") {
         bird.play("Idle4", Loop::No);
         listen_(bird);
+    } else if (section == "Idle5") {
+        bird.play("Idle6", Loop::No);
+        listen_(bird);
     }
 }
 

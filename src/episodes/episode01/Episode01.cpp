@@ -11,6 +11,10 @@
 #include "episodes/episode01/E01S07_02_C01.h"
 #include "episodes/episode01/E01S08C01.h"
 #include "episodes/episode01/IntroScene.h"
+// The pasture to the end of the episode.
+#include "episodes/episode01/E01S09C01.h"
+#include "episodes/episode01/E01S10C01.h"
+#include "episodes/episode01/E01S11C01.h"
 
 namespace mokt {
 namespace {
@@ -30,6 +34,9 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E01Scene08", &makeScene<E01S08C01>},
     // The maze game, between "E01Scene08" and "E01Scene09" in the episode's list.
     {"Pacman", &makeMiniGame<"Pacman">},
+    {"E01Scene09", &makeScene<E01S09C01>},
+    {"E01Scene10", &makeScene<E01S10C01>},
+    {"E01Scene11", &makeScene<E01S11C01>},
 };
 // clang-format on
 
