@@ -88,4 +88,18 @@ void CampLayer::onBirdSectionEnd(const std::string& section) {
     bird_.onSectionEnd(node(Bird), section, *this);
 }
 
+void CampLayer::wakeCamp() {
+    using namespace camp;
+    for (int id : {Telo, Hesk, Ludra, Sorn}) {
+        if (node(id).currentSection() == "Idle1") {
+            node(id).resume();
+        } else {
+            node(id).play("Idle1", Loop::Yes);
+        }
+    }
+    for (int id : {Sun, Tent, Bird, LeftTree, RightTree}) {
+        node(id).resume();
+    }
+}
+
 }  // namespace mokt

@@ -90,6 +90,10 @@ protected:
     // which ends with `landed`; 5.8 s in, the sun's ray bursts. All end with the chapter.
     void dropIntoCamp(Callback<> landed);
 
+    // Every chapter start: the four children go on resting (or start "Idle1"), and the sun,
+    // the tent, the bird and the palms move again.
+    void wakeCamp();
+
     // The bird's share of the section ends and of the touches.
     void onBirdTouched(AnimationNode& bird);
     void onBirdSectionEnd(const std::string& section);

@@ -45,18 +45,7 @@ void E01S01C01Layer::registerTouches() {
     listen(node(Bird), &E01S01C01Layer::onBirdTouched);
 }
 
-void E01S01C01Layer::startAnimations() {
-    for (int id : {Telo, Hesk, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
-    for (int id : {Sun, Tent, Bird, LeftTree, RightTree}) {
-        node(id).resume();
-    }
-}
+void E01S01C01Layer::startAnimations() { wakeCamp(); }
 
 void E01S01C01Layer::initChapter() {
     SceneLayer::initChapter();

@@ -79,18 +79,7 @@ void E02S01C01Layer::initAnimations() {
     setPosition(0, 0);
 }
 
-void E02S01C01Layer::startAnimations() {
-    for (int id : {Telo, Hesk, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
-    for (int id : {Sun, Tent, Bird, LeftTree, RightTree}) {
-        node(id).resume();
-    }
-}
+void E02S01C01Layer::startAnimations() { wakeCamp(); }
 
 void E02S01C01Layer::initChapter() {
     // A quiz asked in another chapter answers nothing any more: the children are children
