@@ -100,6 +100,12 @@ bool PelkLayer::touchBegan(Touch* touch) {
 }
 
 void PelkLayer::touchMoved(Touch* touch) {
+    // Edit mode: an author drags the touch arrow that the touch began on.
+    if (SceneManager::sharedManager()->editMode) {
+        if (AnimationNode* arrow = touchedNode.get()) {
+            arrow->setPosition(arrow->position() + touch->delta());
+        }
+    }
     if (!starsEnabled) {
         return;
     }
