@@ -24,11 +24,7 @@ constexpr int kDrawerZ = 30;
 constexpr int kHomeZ = 30;
 constexpr int kHudPriority = -148;
 constexpr int kChapterButtonTag = 1;
-constexpr float kSilentLineSeconds = 7;
 constexpr float kBubbleFade = 0.3f;
-// The drawer tells why it closed: through its tutorial button, or by the child's hand.
-constexpr int kClosedForTutorial = 3;
-constexpr int kClosedByUser = 0;
 
 MenuItemSprite* hudButton(const char* normal, const char* selected, const char* disabled,
                           MenuCallback action) {
@@ -343,10 +339,10 @@ void PelkScene::onSliderHide() {
 
 void PelkScene::onSliderAfterHide(int) {
     chapterMenu->setEnabled(true);
-    const int reason = textSlider ? textSlider->closeReason : kClosedByUser;
-    if (reason == kClosedForTutorial) {
+    const int reason = textSlider ? textSlider->closeReason : SliderClosedByUser;
+    if (reason == SliderClosedForTutorial) {
         createTutorialLayer();
-    } else if (reason == kClosedByUser) {
+    } else if (reason == SliderClosedByUser) {
         pauseScene(false);
     }
 }
