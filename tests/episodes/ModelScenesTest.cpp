@@ -20,7 +20,7 @@ using ModelScenes = StoryStage;
 enum E07S12C01Node { Hesk, Durvan, Jars, Man };
 
 TEST_F(ModelScenes, WellSceneTurnsWaitForTheSpeakerAndOthersSayNotNow) {
-    ASSERT_TRUE(open(6, 0, 0, 0));
+    ASSERT_TRUE(open(6, "E07Scene12", 0));
     ASSERT_TRUE(endVoice());  // the narration gives Durvan the turn
     AnimationNode* durvanArrow = arrow(1);
     ASSERT_TRUE(durvanArrow && durvanArrow->isVisible());
@@ -39,7 +39,7 @@ TEST_F(ModelScenes, WellSceneTurnsWaitForTheSpeakerAndOthersSayNotNow) {
 }
 
 TEST_F(ModelScenes, WellSceneJarsAnswerOnlyAtRest) {
-    ASSERT_TRUE(open(6, 0, 0, 0));
+    ASSERT_TRUE(open(6, "E07Scene12", 0));
     const size_t before = host.played.size();
     tap(*node(Jars));
     EXPECT_EQ(node(Jars)->currentSection(), "Active1");
@@ -50,7 +50,7 @@ TEST_F(ModelScenes, WellSceneJarsAnswerOnlyAtRest) {
 
 TEST_F(ModelScenes, TheManCannotBeTouchedBeforeHisEntranceEnds) {
     SceneManager::sharedManager()->autoPlay = true;
-    ASSERT_TRUE(open(6, 0, 0, 2));
+    ASSERT_TRUE(open(6, "E07Scene12", 2));
     AnimationNode* man = node(Man);
     EXPECT_TRUE(man->isPaused());
     EXPECT_FALSE(man->hasTouchHandler());
@@ -62,7 +62,7 @@ TEST_F(ModelScenes, TheManCannotBeTouchedBeforeHisEntranceEnds) {
 }
 
 TEST_F(ModelScenes, GoingBackToTheEntranceChapterHoldsTheManAgain) {
-    ASSERT_TRUE(open(6, 0, 0, 3));
+    ASSERT_TRUE(open(6, "E07Scene12", 3));
     tapPrev();
     EXPECT_EQ(chapter(), 2);
     AnimationNode* man = node(Man);
@@ -87,7 +87,7 @@ TEST_F(ModelScenes, NextDuringTheCampDropStopsTheCameraAndFramesTheEnd) {
 }
 
 TEST_F(ModelScenes, ALeftSceneNeitherAdvancesNorSpeaks) {
-    ASSERT_TRUE(open(6, 0, 0, 1));
+    ASSERT_TRUE(open(6, "E07Scene12", 1));
     PelkScene* leaving = scene();
     Ref<PelkScene> keep = leaving;
     const int narration = AudioManager::sharedManager()->narrationId();

@@ -26,9 +26,7 @@ struct Find {
 
 struct SceneRow {
     const char* key;
-    int episode;  // zero-based
-    int group;
-    int scene;
+    int episode;  // zero-based; the episode's list places the scene in its group
     int chapters;
     // Longest wait without a voice or a turn, such as a camera move.
     float longestPause;
@@ -42,25 +40,25 @@ constexpr Find kPastureFinds[] = {{0, 0}, {1, 6}, {2, 2}};
 // One row a scene, in the order of the book.
 // clang-format off
 constexpr SceneRow kScenes[] = {
-    {"Intro", 0, 0, 0, 1, 6},
-    {"E01Scene01", 0, 0, 1, 8, 18},
-    {"E01Scene02", 0, 1, 0, 2, 2},
-    {"E01Scene03", 0, 2, 0, 2, 4},
-    {"E01Scene04", 0, 3, 0, 2, 10},
-    {"E01Scene05", 0, 4, 0, 7, 1},
-    {"E01Scene06", 0, 5, 0, 3, 3},
-    {"E01Scene07", 0, 6, 0, 8, 8},
-    {"E01Scene07_02", 0, 7, 0, 8, 1},
-    {"E01Scene08", 0, 8, 0, 5, 8, kPastureFinds},
+    {"Intro", 0, 1, 6},
+    {"E01Scene01", 0, 8, 18},
+    {"E01Scene02", 0, 2, 2},
+    {"E01Scene03", 0, 2, 4},
+    {"E01Scene04", 0, 2, 10},
+    {"E01Scene05", 0, 7, 1},
+    {"E01Scene06", 0, 3, 3},
+    {"E01Scene07", 0, 8, 8},
+    {"E01Scene07_02", 0, 8, 1},
+    {"E01Scene08", 0, 5, 8, kPastureFinds},
     // The pasture to the end of the episode.
-    {"E01Scene09", 0, 10, 0, 3, 9},
-    {"E01Scene10", 0, 11, 0, 1, 14},
-    {"E01Scene11", 0, 12, 0, 13, 5},
-    {"E02Scene01", 1, 0, 0, 5, 18},
-    {"E02Scene02", 1, 1, 0, 1, 4},
-    {"E02Scene03", 1, 2, 0, 2, 2},
-    {"E02Scene04", 1, 3, 0, 2, 2},
-    {"E07Scene12", 6, 0, 0, 5, 4},
+    {"E01Scene09", 0, 3, 9},
+    {"E01Scene10", 0, 1, 14},
+    {"E01Scene11", 0, 13, 5},
+    {"E02Scene01", 1, 5, 18},
+    {"E02Scene02", 1, 1, 4},
+    {"E02Scene03", 1, 2, 2},
+    {"E02Scene04", 1, 2, 2},
+    {"E07Scene12", 6, 5, 4},
 };
 // clang-format on
 
@@ -91,7 +89,7 @@ protected:
     bool left(const SceneRow& row) const {
         const EpisodeManager* position = EpisodeManager::sharedManager();
         const PelkScene* current = position->currentScene();
-        return position->episodeSceneIndex != row.group || position->sceneIndex != row.scene ||
+        return position->episodeSceneIndex != group_ || position->sceneIndex != scene_ ||
                position->episodeIndex != row.episode || (current && current->hasEnded());
     }
 
@@ -130,12 +128,18 @@ protected:
         }
         return nullptr;
     }
+
+    // Where the list places the scene.
+    int group_ = 0;
+    int scene_ = 0;
 };
 
 TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
     const Case c = GetParam();
     SceneManager::sharedManager()->autoPlay = c.mode == Mode::AutoPlay;
-    ASSERT_TRUE(open(c.row.episode, c.row.group, c.row.scene, 0, c.language));
+    ASSERT_TRUE(open(c.row.episode, c.row.key, 0, c.language));
+    group_ = EpisodeManager::sharedManager()->episodeSceneIndex;
+    scene_ = EpisodeManager::sharedManager()->sceneIndex;
     EXPECT_EQ(TextManager::sharedManager()->getCurrentChaptersCount(), c.row.chapters);
 
     int highestChapter = 0;

@@ -5,6 +5,7 @@
 
 #include "episodes/Episodes.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/PropertyList.h"
 #include "platform/files/UserDefault.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Director.h"
@@ -114,6 +115,22 @@ PelkScene* StoryStage::open(int episode, int group, int scene, int chapter, int 
     }
     ADD_FAILURE() << "the scene at " << episode << "/" << group << "/" << scene
                   << " did not come on stage";
+    return nullptr;
+}
+
+PelkScene* StoryStage::open(int episode, const std::string& key, int chapter, int language) {
+    char file[64];
+    std::snprintf(file, sizeof file, "Episodes/Episode%.2d/episode%.2d.plist", episode + 1,
+                  episode + 1);
+    const Value groups = readPropertyList(file)["Scenes"];
+    for (size_t g = 0; g < groups.size(); ++g) {
+        for (size_t s = 0; s < groups[g].size(); ++s) {
+            if (groups[g][s].asString() == key) {
+                return open(episode, int(g), int(s), chapter, language);
+            }
+        }
+    }
+    ADD_FAILURE() << "episode " << episode + 1 << " lists no scene " << key;
     return nullptr;
 }
 

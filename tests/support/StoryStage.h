@@ -40,6 +40,9 @@ protected:
     // Goes to the position through the loading scene, as the story does, and runs until the
     // chapter has started. Language 0 English, 1 Arabic.
     PelkScene* open(int episode, int group, int scene, int chapter, int language = 0);
+    // The same for the scene that the episode's list names by this key ("E03Scene06"), wherever
+    // its group stands in the list; fails the test when the list does not name it.
+    PelkScene* open(int episode, const std::string& key, int chapter, int language = 0);
     PelkScene* scene() const;
     // Runs the frames of `seconds` of story time.
     void play(float seconds) { advance(seconds); }
