@@ -35,10 +35,23 @@ void main() {
 const char* const kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
+uniform sampler2D u_mask;
+uniform vec4 u_maskRect;
+uniform vec4 u_maskUV;
+uniform float u_useMask;
 varying vec2 v_texCoord;
 varying lowp vec4 v_color;
 void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+    vec4 color = texture2D(u_texture, v_texCoord) * v_color;
+    if (u_useMask > 0.5) {
+        vec2 f = (gl_FragCoord.xy - u_maskRect.xy) / u_maskRect.zw;
+        vec2 uv = u_maskUV.xy + vec2(f.x, 1.0 - f.y) * u_maskUV.zw;
+        float inside = step(0.0, f.x) * step(f.x, 1.0) * step(0.0, f.y) * step(f.y, 1.0);
+        float m = texture2D(u_mask, uv).a * inside;
+        // A premultiplied colour fades whole; a straight one only through its alpha.
+        color = vec4(color.rgb * mix(1.0, m, u_useMask - 1.0), color.a * m);
+    }
+    gl_FragColor = color;
 }
 )";
 
@@ -101,6 +114,10 @@ void Renderer::makeGpuResources() {
     }
     projectionUniform_ = glGetUniformLocation(program_, "u_projection");
     textureUniform_ = glGetUniformLocation(program_, "u_texture");
+    maskUniform_ = glGetUniformLocation(program_, "u_mask");
+    maskRectUniform_ = glGetUniformLocation(program_, "u_maskRect");
+    maskUvUniform_ = glGetUniformLocation(program_, "u_maskUV");
+    useMaskUniform_ = glGetUniformLocation(program_, "u_useMask");
 
     // Every quad is two triangles over its four corners, so the indices never change.
     std::vector<uint16_t> indices;
@@ -151,6 +168,7 @@ void Renderer::beginFrame(Size framePixels, float viewScale, Point visibleOrigin
     viewScale_ = viewScale > 0 ? viewScale : 1;
     visibleOrigin_ = visibleOrigin;
     clips_.clear();
+    masks_.clear();
     vertices_.clear();
     drawCalls_ = 0;
     makeGpuResources();
@@ -191,6 +209,8 @@ void Renderer::beginFrame(Size framePixels, float viewScale, Point visibleOrigin
     glUseProgram(program_);
     glUniformMatrix4fv(projectionUniform_, 1, GL_FALSE, projection);
     glUniform1i(textureUniform_, 0);
+    glUniform1i(maskUniform_, 1);
+    glUniform1f(useMaskUniform_, 0);
 }
 
 void Renderer::endFrame() {
@@ -199,13 +219,15 @@ void Renderer::endFrame() {
         glDisable(GL_SCISSOR_TEST);
     }
     clips_.clear();
+    masks_.clear();
     lastDrawCalls_ = drawCalls_;
 }
 
 Point Renderer::worldToPixels(Point world) const { return (world - visibleOrigin_) * viewScale_; }
 
 void Renderer::drawQuad(const Texture* texture, const Quad& quad, BlendFunc blend) {
-    BatchKey key{texture, blend, !clips_.empty(), clips_.empty() ? PixelRect{} : clips_.back()};
+    BatchKey key{texture, blend, !clips_.empty(), clips_.empty() ? PixelRect{} : clips_.back(),
+                 masks_.empty() ? Mask{} : masks_.back()};
     if (key.clipped && (key.clip.width <= 0 || key.clip.height <= 0)) {
         return;  // clipped away entirely
     }
@@ -249,6 +271,32 @@ void Renderer::popClip() {
     }
 }
 
+void Renderer::pushMask(const Texture* mask, const Rect& world, const Rect& uv) {
+    const Point low = worldToPixels(world.origin);
+    const Point high = worldToPixels(Point{world.maxX(), world.maxY()});
+    Mask m;
+    m.texture = mask;
+    m.x = std::min(low.x, high.x);
+    m.y = std::min(low.y, high.y);
+    m.width = std::abs(high.x - low.x);
+    m.height = std::abs(high.y - low.y);
+    m.u = uv.origin.x;
+    m.v = uv.origin.y;
+    m.uWidth = uv.size.width;
+    m.vHeight = uv.size.height;
+    // A mask without a picture or an area hides nothing: it is left out.
+    if (!mask || m.width <= 0 || m.height <= 0) {
+        m = Mask{};
+    }
+    masks_.push_back(m);
+}
+
+void Renderer::popMask() {
+    if (!masks_.empty()) {
+        masks_.pop_back();
+    }
+}
+
 void Renderer::flush() {
     if (vertices_.empty()) {
         return;
@@ -263,6 +311,17 @@ void Renderer::flush() {
             glDisable(GL_SCISSOR_TEST);
         }
         glBlendFunc(key.blend.source, key.blend.destination);
+        glUseProgram(program_);
+        const GLuint maskName = key.mask.texture ? key.mask.texture->prepareForDrawing() : 0;
+        if (maskName) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, maskName);
+            glUniform4f(maskRectUniform_, key.mask.x, key.mask.y, key.mask.width, key.mask.height);
+            glUniform4f(maskUvUniform_, key.mask.u, key.mask.v, key.mask.uWidth, key.mask.vHeight);
+        }
+        // 0: no mask; 1: a mask under a straight-alpha blend; 2: under a premultiplied one.
+        const float premultiplied = key.blend.source == GL_ONE ? 2.0f : 1.0f;
+        glUniform1f(useMaskUniform_, maskName ? premultiplied : 0.0f);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, key.texture ? key.texture->glName() : whiteTexture_);
         glUseProgram(program_);

@@ -49,6 +49,12 @@ public:
     // clips cut to the intersection.
     void pushClip(const Rect& world);
     void popClip();
+    // Everything drawn until the matching pop is also multiplied by the alpha of `mask`, which
+    // is laid over the rectangle (world points, axis-aligned) with the texture coordinates
+    // `uv` (origin = top-left corner, size = extent, v downward); nothing shows outside the
+    // rectangle. The innermost mask holds.
+    void pushMask(const Texture* mask, const Rect& world, const Rect& uv);
+    void popMask();
 
     // Draw calls issued by the last complete frame, and by the current frame so far.
     int drawCallsLastFrame() const { return lastDrawCalls_; }
@@ -68,11 +74,19 @@ private:
         int x = 0, y = 0, width = 0, height = 0;
         bool operator==(const PixelRect&) const = default;
     };
+    struct Mask {
+        const Texture* texture = nullptr;
+        // Window pixels of the rectangle, and the texture's part laid over it.
+        float x = 0, y = 0, width = 0, height = 0;
+        float u = 0, v = 0, uWidth = 0, vHeight = 0;
+        bool operator==(const Mask&) const = default;
+    };
     struct BatchKey {
         const Texture* texture = nullptr;
         BlendFunc blend{};
         bool clipped = false;
         PixelRect clip;
+        Mask mask;
         bool operator==(const BatchKey&) const = default;
     };
 
@@ -85,6 +99,10 @@ private:
     uint32_t program_ = 0;
     int projectionUniform_ = -1;
     int textureUniform_ = -1;
+    int maskUniform_ = -1;
+    int maskRectUniform_ = -1;
+    int maskUvUniform_ = -1;
+    int useMaskUniform_ = -1;
     uint32_t vertexBuffer_ = 0;
     uint32_t indexBuffer_ = 0;
     uint32_t whiteTexture_ = 0;
@@ -93,6 +111,7 @@ private:
     float viewScale_ = 1;
     Point visibleOrigin_;
     std::vector<PixelRect> clips_;
+    std::vector<Mask> masks_;
 
     BatchKey batchKey_;
     std::vector<QuadVertex> vertices_;

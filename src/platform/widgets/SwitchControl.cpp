@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/widgets/Menu.h"
 
 namespace mokt {
@@ -166,8 +168,25 @@ void SwitchControl::visit(Renderer& renderer, const Transform& parentToWorld) {
         return;
     }
     const Transform toWorld = parentToWorld * nodeToParentTransform();
-    renderer.pushClip(toWorld.apply(Rect{Point{}, contentSize()}));
+    const Rect area = toWorld.apply(Rect{Point{}, contentSize()});
+    renderer.pushClip(area);
+    // A picture mask also rounds what the rectangle would cut square.
+    auto* mask = dynamic_cast<Sprite*>(mask_.get());
+    Texture* texture = mask ? mask->texture() : nullptr;
+    const bool masked =
+        texture && mask->displayFrame() && texture->pixelsWide() > 0 && texture->pixelsHigh() > 0;
+    if (masked) {
+        const Rect pixels = mask->displayFrame()->rectInPixels();
+        const float width = float(texture->pixelsWide());
+        const float height = float(texture->pixelsHigh());
+        renderer.pushMask(texture, area,
+                          Rect{Point{pixels.minX() / width, pixels.minY() / height},
+                               Size{pixels.size.width / width, pixels.size.height / height}});
+    }
     Layer::visit(renderer, parentToWorld);
+    if (masked) {
+        renderer.popMask();
+    }
     renderer.popClip();
 }
 

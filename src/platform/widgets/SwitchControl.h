@@ -1,9 +1,10 @@
 #pragma once
 // An on/off switch: a thumb that slides between the "on" picture (left of it) and the "off"
-// picture (right of it), cut to the mask's rectangle. A tap flips it; a drag moves the thumb,
-// and where the thumb is let go (past the middle or not) decides. A change made by the finger
-// calls the value-changed callback once; setOn from code is silent, so that owners can show a
-// stored value without hearing it back.
+// picture (right of it), cut to the mask: its rectangle, and the alpha of its picture when it
+// is a sprite, so that a rounded mask gives rounded ends. A tap flips it; a drag moves the
+// thumb, and where the thumb is let go (past the middle or not) decides. A change made by the
+// finger calls the value-changed callback once; setOn from code is silent, so that owners can
+// show a stored value without hearing it back.
 //
 // It stands by its centre. The switch owns its pictures as children; the thumb may carry
 // children of its own (a tick and a cross, say). The user object is any engine object the

@@ -48,6 +48,26 @@ private:
     Rect clip_;
 };
 
+// Multiplies what it holds by the alpha of a part of a texture laid over a rectangle.
+class MaskNode : public Creatable<MaskNode, Node> {
+public:
+    bool setUpNode(Texture* mask, Rect world, Rect uv) {
+        mask_ = mask;
+        world_ = world;
+        uv_ = uv;
+        return true;
+    }
+    void visit(Renderer& renderer, const Transform& parentToWorld) override {
+        renderer.pushMask(mask_.get(), world_, uv_);
+        Node::visit(renderer, parentToWorld);
+        renderer.popMask();
+    }
+
+private:
+    Ref<Texture> mask_;
+    Rect world_, uv_;
+};
+
 class RenderPixelsTest : public test::Stage {
 protected:
     void SetUp() override { start(615, 384); }
@@ -292,6 +312,25 @@ TEST_F(RenderPixelsTest, ClipsCutToTheIntersectionOfNestedRectangles) {
     render();
     EXPECT_PRED2(near, at({10, 20}), kBlack);
     EXPECT_EQ(drawCalls(), 0);
+}
+
+TEST_F(RenderPixelsTest, MaskMultipliesByItsPicturesAlpha) {
+    // The sheet's white column: opaque on top, half alpha below, laid over (100, 100) 64 x 64.
+    Texture* sheet = TextureCache::shared().addImage("sheet.png");
+    ASSERT_TRUE(sheet);
+    MaskNode* mask = MaskNode::create(sheet, Rect{100, 100, 64, 64},
+                                      Rect{Point{64.f / 96, 0}, Size{32.f / 96, 1}});
+    scene_->addChild(mask);
+    mask->addChild(ColorLayer::create(Color4B{255, 0, 0, 255}));
+    ColorLayer* after = ColorLayer::create(Color4B{0, 0, 255, 255}, 20, 20);
+    after->setPosition(500, 300);
+    scene_->addChild(after);
+    render();
+
+    EXPECT_PRED2(near, at({130, 150}), kRed);                       // under the opaque half
+    EXPECT_PRED2(near, at({130, 115}), (Color4B{128, 0, 0, 255}));  // under the half alpha
+    EXPECT_PRED2(near, at({300, 300}), kBlack);  // outside the rectangle: nothing
+    EXPECT_PRED2(near, at({510, 310}), kBlue);   // after the mask: whole again
 }
 
 TEST_F(RenderPixelsTest, BatchesConsecutiveQuadsOfOneTextureAndBlend) {
