@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # A child's first start in the real host, headless, in English and in Arabic: from an empty data
-# folder the splash, its start button, the shared-asset download, the main menu, the
-# all-episodes download popup over it, Play and the story's title card with the tutorial; then a
-# second start opens on the main menu, and Play resumes the story without the tutorial.
+# folder the splash and its start button; the shared-asset download, whose first pack arrives
+# spoiled, so that the failure box shows and the button tries again; the main menu; the
+# all-episodes download popup over it, paused and resumed, whose first pack cannot be unpacked
+# either, so that it is tried again; Play; and the whole tutorial over the story's title card.
+# Then a second start opens on the main menu, and Play resumes the story without the tutorial.
+# The packs come over HTTP from tests/host/packs_server.py, which spoils each one once.
 # Usage: journey.sh BUILD_DIR TEST_CLASSES WORK_DIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,33 +20,87 @@ if [[ ! -d $book/package || ! -d $book/downloads ]]; then
 fi
 rm -rf "$work" && mkdir -p "$work"
 export MOKT_JAVA_OPTIONS=-Xcheck:jni
+server_pid=
+trap '[[ -n $server_pid ]] && kill $server_pid 2>/dev/null' EXIT
 java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
 passed=0
 failed=0
 pass() { echo "ok   $1"; passed=$((passed + 1)); }
 fail() { echo "FAIL $1"; failed=$((failed + 1)); }
 
-# The downloads run at the host's pace, in real time: their waits are generous.
-# Places in design points, y up: the splash's start button sits centred on the bottom edge, the
-# menu's Play button centred above it.
+# The downloads run in real time, at most 8 MB a second, while the headless clock races on:
+# their waits are long on that clock. The taps stand
+# in design points, y up: the splash's start button sits centred on the bottom edge, the menu's
+# Play button centred above it, the popup's pause button under its bar; the failure box closes
+# at its top right corner. The tutorial's places are those of its pieces: the arrow over Ludra,
+# the jar, the well, the drawer's button, the drawer's first line and first episode, and the
+# Start button under the closing note, whose height the language decides.
 start_button="307 20"
 play_button="307 77"
+pause_button="307 80"
+box_close="482 322"
 
-cat > "$work/first.txt" <<SCRIPT
+first_script() {  # first_script LANGUAGE: the first start's steps
+    local tutorial_start="307 155"
+    [[ $1 == ar ]] && tutorial_start="307 134"
+    cat <<SCRIPT
 wait 10.5
 shot splash.png
 tap $start_button
-until 900 sendScreen MainMenu
+until 20000 delegateDownloadAssetsFailed
+wait 1
+shot assets_failed.png
+tap $box_close
+wait 1
+tap $start_button
+until 20000 sendScreen MainMenu
 wait 2.1
 shot popup.png
-until 900 delegateAllEpisodesSuccess
+until 20000 delegateProgress 7
+tap $pause_button
+wait 2
+shot paused.png
+tap $pause_button
+until 20000 message box
+wait 1
+shot unpack_failed.png
+tap $pause_button
+until 20000 delegateAllEpisodesSuccess
 wait 11
 shot menu.png
 tap $play_button
 until 20 sendScreen Tutorial
 wait 1.5
 shot story.png
+# The welcome, then Ludra or her arrow.
+wait 4
+tap 111 285
+# The jar and the well, then the swipes up and down under the rug.
+wait 3
+tap 250 76
+wait 0.5
+tap 350 94
+wait 4
+drag 307 120 307 320 0.15
+wait 4
+drag 307 320 307 120 0.15
+wait 5
+# The drawer: open it, touch a line, then an episode.
+tap 600 334
+wait 2
+shot tutorial_drawer.png
+tap 532 294
+wait 4
+tap 505 272
+wait 4
+shot tutorial_note.png
+tap $tutorial_start
+wait 3
+shot tutorial_done.png
+# The title card plays on, and hands over to the first scene.
+until 30 showLoader true
 SCRIPT
+}
 cat > "$work/second.txt" <<SCRIPT
 wait 10
 shot again_menu.png
@@ -55,10 +112,25 @@ SCRIPT
 
 run() {  # run LANGUAGE SCRIPT: one start of the host on the language's data folder
     local dir=$work/$1
-    cp "$work/$2.txt" "$dir/$2.txt"
+    if [[ $2 == first ]]; then
+        first_script "$1" > "$dir/first.txt"
+    else
+        cp "$work/$2.txt" "$dir/$2.txt"
+    fi
+    # A fresh server for each start: each pack arrives spoiled once.
+    rm -f "$dir/port"
+    python3 "$here/packs_server.py" "$book/downloads" "$dir/port" \
+        --spoil MoktSharedAssets_hd.zip MoktAllEpisodes_hd.zip &
+    server_pid=$!
+    for _ in $(seq 100); do [[ -s $dir/port ]] && break; sleep 0.1; done
+    # A slow network, so that the pause lands while the pack is on its way.
     "$root/host/run" "$build" --headless --trace --data "$dir/data" --script "$dir/$2.txt" \
+        --packs "http://127.0.0.1:$(cat "$dir/port")/" --rate 8000 \
         > "$dir/$2.trace" 2> "$dir/$2.stderr"
     local code=$?
+    kill $server_pid 2>/dev/null
+    wait $server_pid 2>/dev/null
+    server_pid=
     [[ $code == 0 ]] && pass "$1 $2 start ends well" || {
         fail "$1 $2 start: exit code $code"
         tail -n 20 "$dir/$2.trace" "$dir/$2.stderr"
@@ -104,14 +176,26 @@ PLIST
     expect $language first "the push channel is the language's" "addChannel $expect_channel$"
     expect $language first "the first start opens on the splash" "######## AndroidSplashScene::create$"
     expect $language first "the start button starts the shared-asset download" "startDownload$"
-    expect $language first "the shared assets arrive" "delegateDownloadAssetsSuccess$"
+    expect $language first "a spoiled shared pack fails" "delegateDownloadAssetsFailed$"
+    expect $language first "the shared assets arrive on the second try" "delegateDownloadAssetsSuccess$"
     expect $language first "the main menu follows" "sendScreen MainMenu$"
     expect $language first "the popup fetches all episodes" "startDownloadAll MoktAllEpisodes_hd "
+    expect $language first "the popup's button pauses the download" "pauseTask 7$"
+    expect $language first "a spoiled episodes pack is not unpacked" "error: cannot open the pack "
+    expect $language first "the failure is shown" "message box "
     expect $language first "all episodes arrive" "delegateAllEpisodesSuccess$"
+    if [[ $(grep -E -c "^[0-9]+\.[0-9]{2} startDownloadAll " "$work/$language/first.trace") == 3 ]]; then
+        pass "$language: start, resume and retry each ask the host for the pack"
+    else
+        fail "$language: start, resume and retry each ask the host for the pack"
+    fi
     expect $language first "Play resumes the saved position" "sendEvent UX Touch Resume$"
     expect $language first "the story opens on episode 1" "sendScreen Episode01$"
     expect $language first "the tutorial runs over the story" "sendScreen Tutorial$"
-    for shot in splash popup menu story; do drawn $language $shot; done
+    for shot in splash assets_failed popup paused unpack_failed menu story tutorial_drawer \
+        tutorial_note tutorial_done; do
+        drawn $language $shot
+    done
 
     run $language second
     expect $language second "the host says the splash is done" "delegateShowSplash false$"

@@ -400,3 +400,4 @@ TEST_F(TutorialLayerTest, TheWholeSequenceThroughTheStorysDrawer) {
 
 }  // namespace
 }  // namespace mokt::test
+

@@ -83,6 +83,8 @@ bool TutorialLayer::setUpLayer() {
     if (!textLabel) {
         return false;
     }
+    // The instructions stand on the dimmed scene: light text reads there.
+    textLabel->setColor(colors::kWhite);
     addChild(textLabel);
 
     closeItem = menukit::button("tut_closeN", "tut_closeS",

@@ -62,6 +62,7 @@ public final class Main {
             return fail("cannot use the data folder " + data + ": " + e.getMessage());
         }
         Trace.setPrinting(options.trace);
+        Transfer.setRate(options.rate);
         Callbacks.holdUntilDrained(options.headless);
         EngineRenderer.setLogListener(Trace::libraryLog);
 

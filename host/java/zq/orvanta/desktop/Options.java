@@ -11,6 +11,7 @@ final class Options {
                     "  --data DIR         the writable path (default: $XDG_DATA_HOME/mokt)",
                     "  --content DIR      the package folder to open (default: the built book)",
                     "  --packs URL        where downloads come from (default: the built packs)",
+                    "  --rate KB          downloads take at most KB kilobytes a second",
                     "  --headless         no window and no sound; 1/60 s of clock a frame",
                     "  --script FILE      steps to run; the run ends with the script",
                     "  --trace            one line an event on standard output");
@@ -29,6 +30,8 @@ final class Options {
     Path data;
     Path content;
     URI packs;
+    // Kilobytes a second that downloads may take; 0 for no limit.
+    int rate;
     boolean headless;
     Path script;
     boolean trace;
@@ -52,6 +55,8 @@ final class Options {
                 o.content = Path.of(value(args, ++i, arg));
             } else if (arg.equals("--script")) {
                 o.script = Path.of(value(args, ++i, arg));
+            } else if (arg.equals("--rate")) {
+                o.rate(value(args, ++i, arg));
             } else if (arg.equals("--packs")) {
                 o.packs(value(args, ++i, arg));
             } else {
@@ -71,6 +76,17 @@ final class Options {
         }
         if (parts.length != 2 || width < 16 || height < 16 || width > 8192 || height > 8192) {
             throw new Bad("--size wants WxH between 16 and 8192, not " + value);
+        }
+    }
+
+    private void rate(String value) throws Bad {
+        try {
+            rate = Integer.parseInt(value);
+        } catch (NumberFormatException e) {
+            rate = -1;
+        }
+        if (rate < 1) {
+            throw new Bad("--rate wants kilobytes a second, 1 or more, not " + value);
         }
     }
 

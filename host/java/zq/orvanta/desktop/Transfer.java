@@ -30,6 +30,8 @@ public final class Transfer implements Runnable {
     }
 
     private static final int BLOCK = 64 * 1024;
+    // Bytes a second that a download may take (a slow network, for trying pauses); 0: no limit.
+    private static volatile long rate;
     // One writer a part: a start that follows a pause waits until the paused transfer is out.
     private static final ConcurrentHashMap<Path, Object> parts = new ConcurrentHashMap<>();
 
@@ -45,6 +47,10 @@ public final class Transfer implements Runnable {
         this.source = source;
         this.target = target;
         this.listener = listener;
+    }
+
+    public static void setRate(int kilobytesPerSecond) {
+        rate = Math.max(0, kilobytesPerSecond) * 1024L;
     }
 
     public static Path partOf(Path target) {
@@ -193,6 +199,27 @@ public final class Transfer implements Runnable {
         return length < 0 ? -1 : have + length;
     }
 
+    /** Waits until `sent` bytes are within the rate; false when paused or cancelled meanwhile. */
+    private boolean keepPace(long sent, long began) {
+        long limit = rate;
+        if (limit <= 0) {
+            return true;
+        }
+        long due = began + sent * 1_000_000_000L / limit;
+        while (System.nanoTime() < due) {
+            if (paused || cancelled) {
+                return false;
+            }
+            try {
+                Thread.sleep(Math.min(20, Math.max(1, (due - System.nanoTime()) / 1_000_000)));
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+                return false;
+            }
+        }
+        return true;
+    }
+
     /** Appends the stream to the part from `have` on; false when paused or cancelled. */
     private boolean copy(InputStream in, Path part, long have, long total) throws IOException {
         try (FileChannel out = FileChannel.open(
@@ -203,8 +230,12 @@ public final class Transfer implements Runnable {
             byte[] block = new byte[BLOCK];
             long got = have;
             int lastPercent = -1;
+            final long began = System.nanoTime();
             while (true) {
                 if (paused || cancelled) {
+                    return false;
+                }
+                if (!keepPace(got - have, began)) {
                     return false;
                 }
                 int n = in.read(block);
