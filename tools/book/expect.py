@@ -302,6 +302,21 @@ EXPECT = {
         'sounds': ['E02S04C01_Sheep01', 'E02S04C01_BirdLToR', 'E02S04C01_BirdRToL'],
         'tappable': ['E02S04C01_%s' % n for n in ('sheep03', 'sheep02', 'sheep01', 'bird01', 'bird02', 'bird03')],
     },
+    # Episode 3. The opening camp; its level, bird, jar, sun, ray, tent and palms are the
+    # first camp scene's.
+    'E03S01C01': {
+        'chapters': 4, 'arrows': 4,
+        'nodes': {
+            'E03S01C01_telo': ('E03S01C01_01_sh01.plist', False,
+                               ['Idle1', 'Idle2', 'ActiveToIdle1', 'ActiveToIdle2', 'NT1']),
+            'E03S01C01_quen': ('E03S01C01_01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1', 'NT1', 'NT2']),
+            'E03S01C01_ludra': ('E03S01C01_01_sh01.plist', True,
+                                ['Idle1', 'Idle2', 'Active1', 'ActiveToIdle1', 'ActiveTiIdle2', 'NT1']),
+            'E03S01C01_sorn': ('E03S01C01_01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1', 'ActiveToIdle2', 'NT1']),
+        },
+        'sounds': ['E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E03S01C01_telo', 'E03S01C01_quen', 'E03S01C01_ludra', 'E03S01C01_sorn'],
+    },
     # The pasture to the end of the episode.
     'E01S09C01': {
         'chapters': 3, 'arrows': 1,

@@ -1,6 +1,7 @@
 #include "episodes/episode03/Episode03.h"
 
 #include "episodes/common/MiniGameRow.h"
+#include "episodes/episode03/E03S01C01.h"
 
 namespace mokt {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 // written; until then their keys are unknown, and the story goes back to the main menu.
 // clang-format off
 constexpr SceneFactoryRow kScenes[] = {
+    {"E03Scene01", &makeScene<E03S01C01>},
     {"FallingDatesIntro", &makeMiniGame<"FallingDatesIntro">},
 };
 // clang-format on
