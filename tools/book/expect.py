@@ -317,6 +317,11 @@ EXPECT = {
         'sounds': ['E01S01C01_birdFlying', 'E01S01C01_birdHit'],
         'tappable': ['E03S01C01_telo', 'E03S01C01_quen', 'E03S01C01_ludra', 'E03S01C01_sorn'],
     },
+    'E03S02C01': {
+        'chapters': 1,
+        'level': 'E03S02C01.plhs',
+        'nodes': {'E03S02C01_clouds': ('E03S02C01_01_sh01.plist', False, ['Idle1'])},
+    },
     # The pasture to the end of the episode.
     'E01S09C01': {
         'chapters': 3, 'arrows': 1,

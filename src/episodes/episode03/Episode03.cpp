@@ -2,6 +2,7 @@
 
 #include "episodes/common/MiniGameRow.h"
 #include "episodes/episode03/E03S01C01.h"
+#include "episodes/episode03/E03S02C01.h"
 
 namespace mokt {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 // clang-format off
 constexpr SceneFactoryRow kScenes[] = {
     {"E03Scene01", &makeScene<E03S01C01>},
+    {"E03Scene02", &makeScene<E03S02C01>},
     {"FallingDatesIntro", &makeMiniGame<"FallingDatesIntro">},
 };
 // clang-format on
