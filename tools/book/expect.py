@@ -322,6 +322,19 @@ EXPECT = {
         'level': 'E03S02C01.plhs',
         'nodes': {'E03S02C01_clouds': ('E03S02C01_01_sh01.plist', False, ['Idle1'])},
     },
+    'E03S03C01': {
+        'chapters': 13, 'arrows': 2,
+        'level': 'E03S03C01.plhs',
+        'nodes': {
+            'E03S03C01_camel': ('E03S03C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S03C01_evel': ('E03S03C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'Active6', 'NT']),
+            'E03S03C01_jars': ('E03S03C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S03C01_poor': ('E03S03C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'Active6', 'NT']),
+            'E03S03C01_bird': ('E03S03C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+        },
+        'sounds': ['E03S03C01_BirdRToL', 'E03S03C01_camel', 'E03S03C01_Barrell'],
+        'tappable': ['E03S03C01_camel', 'E03S03C01_evel', 'E03S03C01_jars', 'E03S03C01_poor', 'E03S03C01_bird'],
+    },
     # The pasture to the end of the episode.
     'E01S09C01': {
         'chapters': 3, 'arrows': 1,

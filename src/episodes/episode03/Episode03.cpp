@@ -3,6 +3,7 @@
 #include "episodes/common/MiniGameRow.h"
 #include "episodes/episode03/E03S01C01.h"
 #include "episodes/episode03/E03S02C01.h"
+#include "episodes/episode03/E03S03C01.h"
 
 namespace mokt {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr SceneFactoryRow kScenes[] = {
     {"E03Scene01", &makeScene<E03S01C01>},
     {"E03Scene02", &makeScene<E03S02C01>},
+    {"E03Scene03", &makeScene<E03S03C01>},
     {"FallingDatesIntro", &makeMiniGame<"FallingDatesIntro">},
 };
 // clang-format on

@@ -1,5 +1,6 @@
 // Episode 3's scenes of the town where the playthrough cannot look: the tilted sky that comes
-// level only as long as its chapter lasts, and the clouds that drift once.
+// level only as long as its chapter lasts, the clouds that drift once, the market's zoom cut
+// short and the man tapped out of his turn.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ using Episode03Town = StoryStage;
 
 constexpr int kEpisode3 = 2;
 enum SkyNode { Clouds };
+enum MarketNode { Bird, Camel, Rich, Jars, Poor };
+enum MarketArrow { RichArrow, PoorArrow };
 
 TEST_F(Episode03Town, TheSkyComesLevelWhileTheCloudsDriftOnce) {
     ASSERT_TRUE(open(kEpisode3, "E03Scene02", 0, 0));
@@ -29,6 +32,39 @@ TEST_F(Episode03Town, TheSkyComesLevelWhileTheCloudsDriftOnce) {
     EXPECT_EQ(chapter(), 0);
     ASSERT_TRUE(endVoice());
     EXPECT_TRUE(scene()->hasEnded());
+}
+
+TEST_F(Episode03Town, NextDuringTheMarketZoomGivesNoTurnLater) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene03", 0, 0));
+    Node* layer = scene()->mainLayer.get();
+    EXPECT_NEAR(layer->scale(), 0.902, 0.001);
+    play(1);
+    tapNext();
+    ASSERT_EQ(chapter(), 1);
+    EXPECT_FLOAT_EQ(layer->scale(), 1);
+    play(4);  // past the zoom's end
+    EXPECT_FALSE(arrow(PoorArrow)->isVisible()) << "the zoom's turn came in the next chapter";
+    EXPECT_EQ(chapter(), 1);
+}
+
+TEST_F(Episode03Town, TheManOutOfTurnOnlyFlinchesUntilHeRests) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene03", 2, 1));
+    ASSERT_TRUE(endVoice());  // the rich man's line: now it is the poor man's turn
+    ASSERT_TRUE(arrow(PoorArrow)->isVisible());
+    tap(*node(Rich));
+    EXPECT_EQ(node(Rich)->currentSection(), "NT");
+    EXPECT_FALSE(node(Rich)->hasTouchHandler()) << "he can be tapped again before he rests";
+    EXPECT_EQ(chapter(), 2);
+    tap(*node(Poor));
+    EXPECT_EQ(chapter(), 3);
+}
+
+TEST_F(Episode03Town, TheRichManAnswersTheFifthLineWithoutATurn) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene03", 9, 0));
+    ASSERT_TRUE(endVoice());
+    EXPECT_EQ(chapter(), 10);
+    EXPECT_EQ(node(Rich)->currentSection(), "Active5");
+    EXPECT_TRUE(node(Poor)->hasTouchHandler());
 }
 
 }  // namespace
