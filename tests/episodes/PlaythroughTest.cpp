@@ -61,6 +61,7 @@ constexpr SceneRow kScenes[] = {
     {"E03Scene01", 2, 4, 18},
     {"E03Scene02", 2, 1, 1},
     {"E03Scene03", 2, 13, 4},
+    {"E03Scene04", 2, 1, 1},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

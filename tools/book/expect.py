@@ -335,6 +335,18 @@ EXPECT = {
         'sounds': ['E03S03C01_BirdRToL', 'E03S03C01_camel', 'E03S03C01_Barrell'],
         'tappable': ['E03S03C01_camel', 'E03S03C01_evel', 'E03S03C01_jars', 'E03S03C01_poor', 'E03S03C01_bird'],
     },
+    'E03S04C01': {
+        'chapters': 1,
+        'level': 'E03S04C01.plhs',
+        'nodes': {
+            'E03S04C01_drunkMan': ('E03S04C01_01_sh01.plist', False, ['Idle1', 'Idle2', 'Active1', 'Active2']),
+            'E03S04C01_prayerWoman': ('E03S04C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S04C01_statu': ('E03S04C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S04C01_wMan': ('E03S04C01_01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E03S04C01_badManLaughing', 'E03S04C01_gaspsWoman', 'E03S04C01_badManDrinkngWine'],
+        'tappable': ['E03S04C01_drunkMan', 'E03S04C01_prayerWoman', 'E03S04C01_statu'],
+    },
     # The pasture to the end of the episode.
     'E01S09C01': {
         'chapters': 3, 'arrows': 1,

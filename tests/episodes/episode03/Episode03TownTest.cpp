@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "story/layers/PelkLayer.h"
 #include "story/scenes/PelkScene.h"
 #include "support/StoryStage.h"
@@ -17,6 +20,14 @@ constexpr int kEpisode3 = 2;
 enum SkyNode { Clouds };
 enum MarketNode { Bird, Camel, Rich, Jars, Poor };
 enum MarketArrow { RichArrow, PoorArrow };
+enum StreetNode { DrunkMan, WalkingMan, PrayerWoman, Statue };
+
+// How often a sound has been asked for.
+long timesPlayed(const AudioHost& host, const std::string& sound) {
+    return std::count_if(host.played.begin(), host.played.end(), [&](const std::string& file) {
+        return file.find(sound) != std::string::npos;
+    });
+}
 
 TEST_F(Episode03Town, TheSkyComesLevelWhileTheCloudsDriftOnce) {
     ASSERT_TRUE(open(kEpisode3, "E03Scene02", 0, 0));
@@ -65,6 +76,27 @@ TEST_F(Episode03Town, TheRichManAnswersTheFifthLineWithoutATurn) {
     EXPECT_EQ(chapter(), 10);
     EXPECT_EQ(node(Rich)->currentSection(), "Active5");
     EXPECT_TRUE(node(Poor)->hasTouchHandler());
+}
+
+TEST_F(Episode03Town, TheJugManSipsOnAndLaughsOncePerTap) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene04", 0, 0));
+    play(9);  // three rounds of a sway and a sip
+    EXPECT_GE(timesPlayed(host, "E03S04C01_badManDrinkngWine"), 2);
+
+    tap(*node(DrunkMan));
+    EXPECT_EQ(node(DrunkMan)->currentSection(), "Active1");
+    tap(*node(DrunkMan));  // again, before his laugh has ended
+    EXPECT_EQ(timesPlayed(host, "E03S04C01_badManLaughing"), 1);
+    play(1.5f);
+    EXPECT_EQ(node(DrunkMan)->currentSection(), "Active2");
+    EXPECT_EQ(timesPlayed(host, "E03S04C01_gaspsWoman"), 1);
+    EXPECT_FALSE(node(DrunkMan)->hasTouchHandler());
+    play(1.6f);  // one round of "Active2"
+    EXPECT_NE(node(DrunkMan)->currentSection(), "Active2");
+    EXPECT_TRUE(node(DrunkMan)->hasTouchHandler());
+    EXPECT_FALSE(node(WalkingMan)->hasTouchHandler());
+    EXPECT_TRUE(node(WalkingMan)->isPaused()) << "the passer-by walks on";
+    EXPECT_EQ(chapter(), 0);
 }
 
 }  // namespace
