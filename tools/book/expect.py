@@ -347,6 +347,25 @@ EXPECT = {
         'sounds': ['E03S04C01_badManLaughing', 'E03S04C01_gaspsWoman', 'E03S04C01_badManDrinkngWine'],
         'tappable': ['E03S04C01_drunkMan', 'E03S04C01_prayerWoman', 'E03S04C01_statu'],
     },
+    'E03S05C01': {
+        'chapters': 5,
+        'level': 'E03S05C01.plhs', 'parallax': True, 'tagged': 3,
+        'sprites': ['E03S05C01_blackClouds', 'touchObject'],
+        'frames': ['E03S05C01_aya01'],
+        'nodes': {
+            'E03S05C01_thunderBig': ('E03S05C01_02_sh02.plist', False, ['Idle1']),
+            'E03S05C01_thunderSmall': ('E03S05C01_02_sh02.plist', False, ['Idle1']),
+            'E03S05C01_normalBg': ('E03S05C01_01_sh01.plist', True, ['Idle1', 'Idle2', 'Idle3', 'Idle4', 'Active1']),
+            'E03S05C01_kabaLight': ('E03S05C01_01_sh01.plist', False, ['Idle1']),
+            'E03S05C01_waves': ('E03S05C01_01_sh01.plist', False, ['Idle1']),
+            'E03S05C01_damagedFronts': ('E03S05C01_02_sh02.plist', False, ['Idle1']),
+            'E03S05C01_lightningScreen': ('E03S05C01_01_sh01.plist', False, ['Idle1']),
+            'E03S05C01_rain': ('E03S05C01_01_sh01.plist', False, ['Idle1', 'Idle2']),
+        },
+        'sounds': ['E03S05C01_bgEffec01_Normal', 'E03S05C01_bgEffec02_Rain', 'E03S05C01_bgEffec03_ThunderStrike',
+                   'E03S05C01_IrishFluteStringSectionP', 'E03S05C01_Aya', 'E03S03C01_kabbaCurtainsFall',
+                   'E03S05C01_thunderTouch'],
+    },
     # The pasture to the end of the episode.
     'E01S09C01': {
         'chapters': 3, 'arrows': 1,

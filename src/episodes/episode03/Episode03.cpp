@@ -5,6 +5,7 @@
 #include "episodes/episode03/E03S02C01.h"
 #include "episodes/episode03/E03S03C01.h"
 #include "episodes/episode03/E03S04C01.h"
+#include "episodes/episode03/E03S05C01.h"
 
 namespace mokt {
 namespace {
@@ -18,6 +19,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E03Scene03", &makeScene<E03S03C01>},
     {"FallingDatesIntro", &makeMiniGame<"FallingDatesIntro">},
     {"E03Scene04", &makeScene<E03S04C01>},
+    {"E03Scene05", &makeScene<E03S05C01>},
 };
 // clang-format on
 
