@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
 
 #include "platform/animation/AnimationNode.h"
+#include "platform/level/LevelLoader.h"
+#include "platform/level/LevelSprite.h"
 #include "story/audio/AudioManager.h"
+#include "story/layers/PelkLayer.h"
 #include "story/position/EpisodeManager.h"
 #include "story/quiz/QuestionBubbleLayer.h"
 #include "story/scenes/PelkScene.h"
@@ -18,10 +22,12 @@
 namespace mokt::test {
 namespace {
 
-// A node that the child taps in a chapter where no arrow shows the way (a thing to find).
+// A node that the child taps in a chapter where no arrow shows the way (a thing to find), or a
+// sprite of the level, named.
 struct Find {
     int chapter;
     int node;
+    const char* sprite = nullptr;
 };
 
 struct SceneRow {
@@ -36,6 +42,8 @@ struct SceneRow {
 
 // The pasture: a front bush, then a bush of the pasture, then the far tree.
 constexpr Find kPastureFinds[] = {{0, 0}, {1, 6}, {2, 2}};
+// The flood: the sanctuary, once its narration has been read.
+constexpr Find kFloodFinds[] = {{1, -1, "touchObject"}};
 
 // One row a scene, in the order of the book.
 // clang-format off
@@ -58,6 +66,11 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene02", 1, 1, 4},
     {"E02Scene03", 1, 2, 2},
     {"E02Scene04", 1, 2, 2},
+    {"E03Scene01", 2, 4, 18},
+    {"E03Scene02", 2, 1, 1},
+    {"E03Scene03", 2, 13, 4},
+    {"E03Scene04", 2, 1, 1},
+    {"E03Scene05", 2, 5, 11, kFloodFinds},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on
@@ -109,12 +122,27 @@ protected:
     // The thing to find of this chapter, once it listens for the tap.
     AnimationNode* waitingFind(const SceneRow& row) const {
         for (const Find& f : row.finds) {
-            if (f.chapter == chapter()) {
+            if (f.chapter == chapter() && !f.sprite) {
                 AnimationNode* n = node(f.node);
                 return n && n->hasTouchHandler() ? n : nullptr;
             }
         }
         return nullptr;
+    }
+    // Where the level sprite to find of this chapter stands, once it listens for the tap.
+    std::optional<Point> waitingSprite(const SceneRow& row) const {
+        for (const Find& f : row.finds) {
+            if (f.chapter != chapter() || !f.sprite) {
+                continue;
+            }
+            const LevelLoader* level = scene()->mainLayer->loader.get();
+            const LevelSprite* s = level ? level->sprite(f.sprite) : nullptr;
+            if (s && s->hasTouchBeganObserver() && !s->areTouchesDisabled() && s->isVisible()) {
+                const Size size = s->contentSize();
+                return s->convertToWorldSpace({size.width / 2, size.height / 2});
+            }
+        }
+        return std::nullopt;
     }
 
     // The right answer of a quiz that stands on the scene, once it can be tapped.
@@ -164,6 +192,12 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
         if (AnimationNode* found = waitingFind(c.row)) {
             ASSERT_EQ(c.mode, Mode::Touch) << "a thing to find waits in auto-play";
             tap(*found);
+            idle = 0;
+            continue;
+        }
+        if (const std::optional<Point> found = waitingSprite(c.row)) {
+            ASSERT_EQ(c.mode, Mode::Touch) << "a thing to find waits in auto-play";
+            tapAt(*found);
             idle = 0;
             continue;
         }

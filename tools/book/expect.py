@@ -302,6 +302,70 @@ EXPECT = {
         'sounds': ['E02S04C01_Sheep01', 'E02S04C01_BirdLToR', 'E02S04C01_BirdRToL'],
         'tappable': ['E02S04C01_%s' % n for n in ('sheep03', 'sheep02', 'sheep01', 'bird01', 'bird02', 'bird03')],
     },
+    # Episode 3. The opening camp; its level, bird, jar, sun, ray, tent and palms are the
+    # first camp scene's.
+    'E03S01C01': {
+        'chapters': 4, 'arrows': 4,
+        'nodes': {
+            'E03S01C01_telo': ('E03S01C01_01_sh01.plist', False,
+                               ['Idle1', 'Idle2', 'ActiveToIdle1', 'ActiveToIdle2', 'NT1']),
+            'E03S01C01_quen': ('E03S01C01_01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1', 'NT1', 'NT2']),
+            'E03S01C01_ludra': ('E03S01C01_01_sh01.plist', True,
+                                ['Idle1', 'Idle2', 'Active1', 'ActiveToIdle1', 'ActiveTiIdle2', 'NT1']),
+            'E03S01C01_sorn': ('E03S01C01_01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1', 'ActiveToIdle2', 'NT1']),
+        },
+        'sounds': ['E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E03S01C01_telo', 'E03S01C01_quen', 'E03S01C01_ludra', 'E03S01C01_sorn'],
+    },
+    'E03S02C01': {
+        'chapters': 1,
+        'level': 'E03S02C01.plhs',
+        'nodes': {'E03S02C01_clouds': ('E03S02C01_01_sh01.plist', False, ['Idle1'])},
+    },
+    'E03S03C01': {
+        'chapters': 13, 'arrows': 2,
+        'level': 'E03S03C01.plhs',
+        'nodes': {
+            'E03S03C01_camel': ('E03S03C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S03C01_evel': ('E03S03C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'Active6', 'NT']),
+            'E03S03C01_jars': ('E03S03C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S03C01_poor': ('E03S03C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'Active6', 'NT']),
+            'E03S03C01_bird': ('E03S03C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+        },
+        'sounds': ['E03S03C01_BirdRToL', 'E03S03C01_camel', 'E03S03C01_Barrell'],
+        'tappable': ['E03S03C01_camel', 'E03S03C01_evel', 'E03S03C01_jars', 'E03S03C01_poor', 'E03S03C01_bird'],
+    },
+    'E03S04C01': {
+        'chapters': 1,
+        'level': 'E03S04C01.plhs',
+        'nodes': {
+            'E03S04C01_drunkMan': ('E03S04C01_01_sh01.plist', False, ['Idle1', 'Idle2', 'Active1', 'Active2']),
+            'E03S04C01_prayerWoman': ('E03S04C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S04C01_statu': ('E03S04C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S04C01_wMan': ('E03S04C01_01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E03S04C01_badManLaughing', 'E03S04C01_gaspsWoman', 'E03S04C01_badManDrinkngWine'],
+        'tappable': ['E03S04C01_drunkMan', 'E03S04C01_prayerWoman', 'E03S04C01_statu'],
+    },
+    'E03S05C01': {
+        'chapters': 5,
+        'level': 'E03S05C01.plhs', 'parallax': True, 'tagged': 3,
+        'sprites': ['E03S05C01_blackClouds', 'touchObject'],
+        'frames': ['E03S05C01_aya01'],
+        'nodes': {
+            'E03S05C01_thunderBig': ('E03S05C01_02_sh02.plist', False, ['Idle1']),
+            'E03S05C01_thunderSmall': ('E03S05C01_02_sh02.plist', False, ['Idle1']),
+            'E03S05C01_normalBg': ('E03S05C01_01_sh01.plist', True, ['Idle1', 'Idle2', 'Idle3', 'Idle4', 'Active1']),
+            'E03S05C01_kabaLight': ('E03S05C01_01_sh01.plist', False, ['Idle1']),
+            'E03S05C01_waves': ('E03S05C01_01_sh01.plist', False, ['Idle1']),
+            'E03S05C01_damagedFronts': ('E03S05C01_02_sh02.plist', False, ['Idle1']),
+            'E03S05C01_lightningScreen': ('E03S05C01_01_sh01.plist', False, ['Idle1']),
+            'E03S05C01_rain': ('E03S05C01_01_sh01.plist', False, ['Idle1', 'Idle2']),
+        },
+        'sounds': ['E03S05C01_bgEffec01_Normal', 'E03S05C01_bgEffec02_Rain', 'E03S05C01_bgEffec03_ThunderStrike',
+                   'E03S05C01_IrishFluteStringSectionP', 'E03S05C01_Aya', 'E03S03C01_kabbaCurtainsFall',
+                   'E03S05C01_thunderTouch'],
+    },
     # The pasture to the end of the episode.
     'E01S09C01': {
         'chapters': 3, 'arrows': 1,

@@ -32,7 +32,30 @@ bool CampLayer::setUpCamp() {
     front01Position_ = front01_->position();
     front02Position_ = front02_->position();
     node(LeftTree).setPosition(node(LeftTree).position() + Point{0, kLeftTreeRaise});
+    for (int id = Telo; id <= SunRay; ++id) {
+        places_.push_back(node(id).position());
+    }
     return true;
+}
+
+void CampLayer::resetCamp() {
+    parallax_->setPosition(0, 0);
+    for (int id = Telo; id <= SunRay; ++id) {
+        node(id).setPosition(places_.at(size_t(id)));
+    }
+    for (int id : {Telo, Hesk, Ludra, Sorn, LeftTree, RightTree}) {
+        node(id).play("Idle1", Loop::Yes);
+    }
+    node(Bird).play("Idle0", Loop::Yes);
+    node(Jar).play("Idle1", Loop::No);
+    node(Sun).play("idle1", Loop::Yes);
+    node(Tent).play("idle1", Loop::Yes);
+    node(SunRay).play("Idle1", Loop::No);
+    node(SunRay).setVisible(false);
+    for (int id = Telo; id <= SunRay; ++id) {
+        node(id).pause();
+    }
+    setPosition(0, 0);
 }
 
 void CampLayer::frameSky() {

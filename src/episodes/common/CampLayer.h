@@ -79,6 +79,11 @@ protected:
     // palm is raised. False (logged) when the level lacks one of them.
     bool setUpCamp();
 
+    // Every camp node back where setUpCamp left it, on its first section and paused, the ray
+    // hidden, the parallax and the layer at their origin: the picture of the set-up, from which
+    // a chapter frames its camera without any node jumping.
+    void resetCamp();
+
     // The first framing, high in the sky, the whole drop ahead.
     void frameSky();
     // The framing in which the drop ends.
@@ -110,6 +115,8 @@ private:
     Point front02Position_;
     Callback<> landed_;
     CampBird bird_;
+    // Where setUpCamp left each node, by id.
+    std::vector<Point> places_;
 };
 
 }  // namespace mokt

@@ -1,6 +1,11 @@
 #include "episodes/episode03/Episode03.h"
 
 #include "episodes/common/MiniGameRow.h"
+#include "episodes/episode03/E03S01C01.h"
+#include "episodes/episode03/E03S02C01.h"
+#include "episodes/episode03/E03S03C01.h"
+#include "episodes/episode03/E03S04C01.h"
+#include "episodes/episode03/E03S05C01.h"
 
 namespace mokt {
 namespace {
@@ -9,7 +14,12 @@ namespace {
 // written; until then their keys are unknown, and the story goes back to the main menu.
 // clang-format off
 constexpr SceneFactoryRow kScenes[] = {
+    {"E03Scene01", &makeScene<E03S01C01>},
+    {"E03Scene02", &makeScene<E03S02C01>},
+    {"E03Scene03", &makeScene<E03S03C01>},
     {"FallingDatesIntro", &makeMiniGame<"FallingDatesIntro">},
+    {"E03Scene04", &makeScene<E03S04C01>},
+    {"E03Scene05", &makeScene<E03S05C01>},
 };
 // clang-format on
 
