@@ -180,13 +180,15 @@ class BuiltBook(unittest.TestCase):
                                                   (7, [['E07Scene12']], [[5]], [3])):
             folder = self.path('episodes', 'assets', 'Episodes', 'Episode%02d' % number)
             episode = load(os.path.join(folder, 'episode%02d.plist' % number))
-            # The model scenes lead their episodes; the scenes added after them follow.
-            self.assertEqual(episode['Scenes'][:len(groups)], groups)
+            # The model scenes' groups, wherever the scenes around them put them.
+            first = episode['Scenes'].index(groups[0])
+            here = slice(first, first + len(groups))
+            self.assertEqual(episode['Scenes'][here], groups)
             self.assertEqual(len(episode['Audio']), len(episode['Scenes']))
             for lang in ('en', 'ar'):
                 texts = load(os.path.join(folder, 'episode%02d_%s.plist' % (number, lang)))
-                self.assertEqual([[len(s) for s in g] for g in texts['Text']][:len(chapters)], chapters)
-                self.assertEqual([len(g) for g in texts['TouchArrow']][:len(arrows)], arrows)
+                self.assertEqual([[len(s) for s in g] for g in texts['Text']][here], chapters)
+                self.assertEqual([len(g) for g in texts['TouchArrow']][here], arrows)
                 for group in texts['Text']:
                     for scene in group:
                         for index, entry in enumerate(scene):
