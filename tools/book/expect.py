@@ -345,6 +345,21 @@ EXPECT = {
         'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
         'tappable': ['E01S11C01_telo', 'E01S11C01_hesk', 'E01S11C01_ludra', 'E01S11C01_sorn'],
     },
+    'E06S01C01': {
+        # The camp's level and scenery are the first camp scene's, checked with it.
+        'chapters': 10, 'arrows': 4,
+        'nodes': {
+            'E06S01C01_quen': ('E06S01C01_sh01.plist', True,
+                               ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT1',
+                                'NT2']),
+            'E06S01C01_telo': ('E06S01C01_sh01.plist', True, ['Idle1', 'ACtive1', 'NT']),
+            'E06S01C01_ludra': ('E06S01C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E06S01C01_sorn': ('E06S01C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT2']),
+        },
+        'voices': ['E06S01C01_sornandludra', 'E06S01C01_sornandludra_en'],
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E06S01C01_telo', 'E06S01C01_quen', 'E06S01C01_ludra', 'E06S01C01_sorn'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
@@ -413,6 +428,9 @@ def check(reader, out, checker):
     for file, section in want.get('entrances', {}).items():
         if files[file]['motions'].get(section) not in ('enter', 'land'):
             checker.fail('"%s" section "%s" is an entrance and must start off stage' % (file, section))
+    for sound in want.get('voices', []):
+        if sound not in reader.voice_names:
+            checker.fail('the scene\'s code plays the voice "%s"; list it under "voices"' % sound)
     for sound in want.get('sounds', []):
         if sound not in out.sounds:
             checker.fail('the scene\'s code plays "%s"; list it under "sounds"' % sound)
