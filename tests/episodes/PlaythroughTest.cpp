@@ -59,6 +59,10 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene03", 1, 2, 2},
     {"E02Scene04", 1, 2, 2},
     {"E06Scene01", 5, 10, 18},
+    {"E06Scene02", 5, 1, 2},
+    {"E06Scene03", 5, 4, 2},
+    // A cut scene: both animations' two parts, without a voice.
+    {"E06Scene04", 5, 1, 8},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

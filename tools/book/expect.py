@@ -360,6 +360,45 @@ EXPECT = {
         'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
         'tappable': ['E06S01C01_telo', 'E06S01C01_quen', 'E06S01C01_ludra', 'E06S01C01_sorn'],
     },
+    'E06S02C01': {
+        'chapters': 1,
+        'level': 'E06S02C01.plhs',
+        'nodes': dict([('E06S02C01_%s' % n, ('E06S02C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('c1', 'c2', 'c3', 'c4', 'c5', 'c6', 'canvas1', 'canvas2', 'door', 'jar', 'leftC',
+                                 'rightC')] +
+                      [('E06S02C01_%s' % n, ('E06S02C01_sh01.plist', False, ['Idle1']))
+                       for n in ('leftShop', 'rightShop')]),
+        'sounds': ['E06S02C01_farCrow', 'E06S02C01_crow01', 'E06S02C01_crow02', 'E01S01C01_pot',
+                   'E06S02_3_4_5_SadDark'],
+        'tappable': ['E06S02C01_%s' % n for n in ('c1', 'c2', 'c3', 'c4', 'c5', 'c6', 'canvas1', 'canvas2', 'door',
+                                                  'jar', 'leftC', 'rightC')],
+    },
+    'E06S03C01': {
+        'chapters': 4, 'arrows': 3,
+        'level': 'E06S03C01.plhs',
+        'nodes': {
+            'E06S03C01_dorvek': ('E06S03C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E06S03C01_miskel': ('E06S03C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E06S03C01_tarnol': ('E06S03C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E06S03C01_fire': ('E06S03C01_01_sh01.plist', False, ['Idle1']),
+            'E06S03C01_window': ('E06S03C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E06S03C01_WLight': ('E06S03C01_01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['fireBG', 'E06S14C01_window', 'E06S02_3_4_5_SadDark'],
+        'tappable': ['E06S03C01_dorvek', 'E06S03C01_miskel', 'E06S03C01_tarnol', 'E06S03C01_window'],
+    },
+    # A cut scene: the end of anim2's "Active1" starts both "Active2", so anim1's "Active1" must
+    # not outlast it; the end of anim1's "Active2" ends the scene.
+    'E06S04C01': {
+        'chapters': 1,
+        'level': 'E06S04C01.plhs',
+        'nodes': {
+            'E06S04C01_anim1': ('E06S04C01_01_sh01.plist', False, ['Active1', 'Active2']),
+            'E06S04C01_anim2': ('E06S04C01_02_sh02.plist', False, ['Active1', 'Active2']),
+        },
+        'not_longer': [('E06S04C01_anim1', 'Active1', 'E06S04C01_anim2', 'Active1')],
+        'sounds': ['E06S04C01_KabaScene', 'E06S02_3_4_5_SadDark'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
@@ -428,6 +467,12 @@ def check(reader, out, checker):
     for file, section in want.get('entrances', {}).items():
         if files[file]['motions'].get(section) not in ('enter', 'land'):
             checker.fail('"%s" section "%s" is an entrance and must start off stage' % (file, section))
+    for a_file, a_section, b_file, b_section in want.get('not_longer', []):
+        a = files[a_file]['lengths'].get(a_section)
+        b = files[b_file]['lengths'].get(b_section)
+        if a is not None and b is not None and a > b:
+            checker.fail('"%s" section "%s" (%d frames) must be no longer than "%s" section "%s" (%d frames)'
+                         % (a_file, a_section, a, b_file, b_section, b))
     for sound in want.get('voices', []):
         if sound not in reader.voice_names:
             checker.fail('the scene\'s code plays the voice "%s"; list it under "voices"' % sound)

@@ -282,6 +282,11 @@ class SceneReader:
             'file': file, 'sheet': sheet, 'voiced': voiced,
             'bounds': self.screen_bounds(placed, shift),
             'motions': {n: (sp if isinstance(sp, str) else sp.get('motion')) for n, sp in sections.items()},
+            # Frames of the sections whose length does not follow a line.
+            'lengths': {n: (sp.get('frames') if isinstance(sp, dict) and 'frames' in sp
+                            else anim.MOTIONS.get(sp if isinstance(sp, str) else sp.get('motion'), (None, None))[1])
+                        for n, sp in sections.items()
+                        if not (isinstance(sp, dict) and 'chapter' in sp)},
         }
 
     def piece_svg(self, piece, look, flip):

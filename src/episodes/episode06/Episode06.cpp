@@ -1,6 +1,9 @@
 #include "episodes/episode06/Episode06.h"
 
 #include "episodes/episode06/E06S01C01.h"
+#include "episodes/episode06/E06S02C01.h"
+#include "episodes/episode06/E06S03C01.h"
+#include "episodes/episode06/E06S04C01.h"
 
 namespace mokt {
 namespace {
@@ -8,6 +11,9 @@ namespace {
 // Compared in this order, whole and case-sensitive.
 constexpr SceneFactoryRow kScenes[] = {
     {"E06Scene01", &makeScene<E06S01C01>},
+    {"E06Scene02", &makeScene<E06S02C01>},
+    {"E06Scene03", &makeScene<E06S03C01>},
+    {"E06Scene04", &makeScene<E06S04C01>},
 };
 
 }  // namespace
