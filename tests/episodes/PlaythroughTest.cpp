@@ -63,6 +63,9 @@ constexpr SceneRow kScenes[] = {
     {"E06Scene03", 5, 4, 2},
     // A cut scene: both animations' two parts, without a voice.
     {"E06Scene04", 5, 1, 8},
+    {"E06Scene05", 5, 1, 2},
+    {"E06Scene06", 5, 1, 2},
+    {"E06Scene07", 5, 6, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -399,6 +399,39 @@ EXPECT = {
         'not_longer': [('E06S04C01_anim1', 'Active1', 'E06S04C01_anim2', 'Active1')],
         'sounds': ['E06S04C01_KabaScene', 'E06S02_3_4_5_SadDark'],
     },
+    'E06S05C01': {
+        'chapters': 1,
+        'level': 'E06S05C01.plhs',
+        'nodes': dict([('E06S05C01_%s' % n, ('E06S05C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('c1', 'c2', 'jar', 'statue')]),
+        'sounds': ['E06S05C01_womanAndMan', 'E01S01C01_pot', 'E06S02_3_4_5_SadDark'],
+        'tappable': ['E06S05C01_%s' % n for n in ('c1', 'c2', 'jar', 'statue')],
+    },
+    'E06S06C01': {
+        'chapters': 1,
+        'level': 'E06S06C01.plhs',
+        'nodes': {
+            'E06S06C01_2jars': ('E06S06C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E06S06C01_buildings': ('E06S06C01_01_sh01.plist', False, ['Idle1']),
+            'E06S06C01_frontBuilding': ('E06S06C01_01_sh01.plist', False, ['Idle1']),
+            'E06S06C01_jar1': ('E06S06C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E06S06C01_kid': ('E06S06C01_01_sh01.plist', False, ['Active0', 'Active1', 'Active2', 'Idle1', 'Idle2']),
+            'E06S06C01_tree': ('E06S06C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+        },
+        'entrances': {'E06S06C01_kid': 'Active1'},
+        'sounds': ['E06S06C01_boyrunning', 'E06S06C01_boyGivingBag', 'E01S01C01_pot', 'E01S02C01_tree'],
+        'tappable': ['E06S06C01_2jars', 'E06S06C01_jar1', 'E06S06C01_kid', 'E06S06C01_tree'],
+    },
+    'E06S07C01': {
+        'chapters': 6, 'arrows': 3,
+        'level': 'E06S07C01.plhs',
+        'nodes': {
+            'E06S07C01_dorvek': ('E06S07C01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1', 'NT']),
+            'E06S07C01_miskel': ('E06S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Acctive2', 'NT1']),
+            'E06S07C01_wendrik': ('E06S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+        },
+        'tappable': ['E06S07C01_dorvek', 'E06S07C01_miskel', 'E06S07C01_wendrik'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

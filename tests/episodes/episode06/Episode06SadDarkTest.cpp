@@ -90,6 +90,7 @@ TEST_F(Episode06SadDark, TheMarketDrawsBackByTheLanguage) {
     };
     for (const Case& c : {Case{PelkLanguageEnglish, true}, Case{PelkLanguageArabic, false},
                           Case{PelkLanguageNotSet, false}}) {
+        SceneManager::sharedManager()->language = PelkLanguageNotSet;  // unless chosen below
         ASSERT_TRUE(open(kEpisode6, "E06Scene02", 0, c.language));
         Node* layer = scene()->mainLayer.get();
         play(10);
