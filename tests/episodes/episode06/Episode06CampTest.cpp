@@ -1,11 +1,13 @@
 // Episode 6's camp where the playthrough cannot look: the voice that Sorn and Ludra speak
 // together, named by language and heard without a bubble, whose end gives Quen the turn only
-// while its chapter lasts.
+// while its chapter lasts; Quen's "not now" by how he stands; the drop replayed.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "story/layers/PelkLayer.h"
+#include "story/scenes/PelkScene.h"
 #include "story/settings/SceneManager.h"
 #include "support/StoryStage.h"
 
@@ -69,6 +71,21 @@ TEST_F(Episode06Camp, QuenOutOfTurnSaysNotNowByHowHeStands) {
     // Telo speaks and Quen answers "not now" by himself.
     EXPECT_EQ(node(Telo)->currentSection(), "ACtive1");
     EXPECT_EQ(node(Quen)->currentSection(), "NT1");
+}
+
+TEST_F(Episode06Camp, BackToTheFirstChapterTheDropStartsAgainFromTheSky) {
+    ASSERT_TRUE(open(kEpisode6, "E06Scene01", 1, PelkLanguageEnglish));
+    Node* layer = scene()->mainLayer.get();
+    EXPECT_FLOAT_EQ(layer->scale(), 1);
+    EXPECT_FLOAT_EQ(layer->position().y, -1182) << "where the drop ends";
+    tapPrev();
+    ASSERT_EQ(chapter(), 0);
+    EXPECT_NEAR(layer->scale(), 0.668f, 1e-4f);
+    EXPECT_FLOAT_EQ(layer->position().y, -750);
+    play(18);  // the drop and the zoom
+    EXPECT_NEAR(layer->scale(), 1, 1e-4f);
+    EXPECT_NEAR(layer->position().y, -750 - 432, 0.01f);
+    EXPECT_TRUE(arrow(QuenBubble)->isVisible()) << "Quen's turn when the zoom has ended";
 }
 
 }  // namespace
