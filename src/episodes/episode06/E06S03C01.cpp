@@ -13,6 +13,7 @@ constexpr const char* kSheet = "E06S03C01_01_sh01.plist";
 // The two in front of the fire, and Tarnol and the window's light behind it.
 constexpr int kFrontZ = 25;
 constexpr int kBackZ = 5;
+constexpr bool kFireLoops = true;
 
 constexpr NodeRow kNodes[] = {
     {.id = Dorvek, .voiced = "E06S03C01_dorvek", .sheet = kSheet, .z = kFrontZ},
@@ -33,7 +34,7 @@ bool E06S03C01Layer::setUpLayer() {
         !buildScene("E06S03C01.plhs", "Episode06/Scene03", kNodes, 3)) {
         return false;
     }
-    fire_ = AudioManager::sharedManager()->playBgEffect("fireBG", true);
+    fire_ = AudioManager::sharedManager()->playBgEffect("fireBG", kFireLoops);
     music_ = sad_dark::start();
     return true;
 }

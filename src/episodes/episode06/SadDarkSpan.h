@@ -12,9 +12,11 @@ inline constexpr const char* kMusic = "E06S02_3_4_5_SadDark";
 inline constexpr int kEpisode = 5;
 inline constexpr int kFirstGroup = 1;
 inline constexpr int kLastGroup = 4;
+// It plays once through; the scenes of the span are short enough.
+inline constexpr bool kLoops = false;
 
 // Already playing from the scene before, it goes on without a restart.
-inline int start() { return AudioManager::sharedManager()->playTransitionalMusic(kMusic, false); }
+inline int start() { return AudioManager::sharedManager()->playTransitionalMusic(kMusic, kLoops); }
 
 inline void stopOutside() { stopTransitionalMusicOutside(kEpisode, kFirstGroup, kLastGroup); }
 

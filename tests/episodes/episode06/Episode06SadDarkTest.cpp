@@ -10,6 +10,7 @@
 #include "episodes/episode06/E06S01C01.h"
 #include "episodes/episode06/E06S03C01.h"
 #include "episodes/episode06/E06S04C01.h"
+#include "episodes/episode06/E06S06C01.h"
 #include "platform/scene/Director.h"
 #include "story/audio/AudioManager.h"
 #include "story/position/EpisodeManager.h"
@@ -70,10 +71,19 @@ TEST_F(Episode06SadDark, GoingBackToTheCampStopsTheMusic) {
     EXPECT_EQ(transitional(), -1);
 }
 
+TEST_F(Episode06SadDark, TheMusicEndsWithTheStreetOfThePeople) {
+    ASSERT_TRUE(open(kEpisode6, "E06Scene05", 0));
+    ASSERT_NE(transitional(), -1) << "started anew when the span is entered at its last scene";
+    ASSERT_TRUE(endVoice());  // the narration's end moves on
+    settleScene();
+    ASSERT_TRUE(showing<E06S06C01>());
+    EXPECT_EQ(transitional(), -1);
+}
+
 // The scenes' own test of the span would keep the music on (the story still stands in one of
 // its groups); home stops it all the same.
 TEST_F(Episode06SadDark, HomeStopsTheMusic) {
-    for (const char* key : {"E06Scene02", "E06Scene03", "E06Scene04"}) {
+    for (const char* key : {"E06Scene02", "E06Scene03", "E06Scene04", "E06Scene05"}) {
         ASSERT_TRUE(open(kEpisode6, key, 0)) << key;
         ASSERT_NE(transitional(), -1) << key;
         SceneManager::sharedManager()->goToMainMenu(0, true);
