@@ -71,6 +71,14 @@ constexpr SceneRow kScenes[] = {
     {"E03Scene03", 2, 13, 4},
     {"E03Scene04", 2, 1, 1},
     {"E03Scene05", 2, 5, 11, kFloodFinds},
+    {"E06Scene01", 5, 10, 18},
+    {"E06Scene02", 5, 1, 2},
+    {"E06Scene03", 5, 4, 2},
+    // A cut scene: both animations' two parts, without a voice.
+    {"E06Scene04", 5, 1, 8},
+    {"E06Scene05", 5, 1, 2},
+    {"E06Scene06", 5, 1, 2},
+    {"E06Scene07", 5, 6, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -409,6 +409,93 @@ EXPECT = {
         'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
         'tappable': ['E01S11C01_telo', 'E01S11C01_hesk', 'E01S11C01_ludra', 'E01S11C01_sorn'],
     },
+    'E06S01C01': {
+        # The camp's level and scenery are the first camp scene's, checked with it.
+        'chapters': 10, 'arrows': 4,
+        'nodes': {
+            'E06S01C01_quen': ('E06S01C01_sh01.plist', True,
+                               ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT1',
+                                'NT2']),
+            'E06S01C01_telo': ('E06S01C01_sh01.plist', True, ['Idle1', 'ACtive1', 'NT']),
+            'E06S01C01_ludra': ('E06S01C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E06S01C01_sorn': ('E06S01C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT2']),
+        },
+        'voices': ['E06S01C01_sornandludra', 'E06S01C01_sornandludra_en'],
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E06S01C01_telo', 'E06S01C01_quen', 'E06S01C01_ludra', 'E06S01C01_sorn'],
+    },
+    'E06S02C01': {
+        'chapters': 1,
+        'level': 'E06S02C01.plhs',
+        'nodes': dict([('E06S02C01_%s' % n, ('E06S02C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('c1', 'c2', 'c3', 'c4', 'c5', 'c6', 'canvas1', 'canvas2', 'door', 'jar', 'leftC',
+                                 'rightC')] +
+                      [('E06S02C01_%s' % n, ('E06S02C01_sh01.plist', False, ['Idle1']))
+                       for n in ('leftShop', 'rightShop')]),
+        'sounds': ['E06S02C01_farCrow', 'E06S02C01_crow01', 'E06S02C01_crow02', 'E01S01C01_pot',
+                   'E06S02_3_4_5_SadDark'],
+        'tappable': ['E06S02C01_%s' % n for n in ('c1', 'c2', 'c3', 'c4', 'c5', 'c6', 'canvas1', 'canvas2', 'door',
+                                                  'jar', 'leftC', 'rightC')],
+    },
+    'E06S03C01': {
+        'chapters': 4, 'arrows': 3,
+        'level': 'E06S03C01.plhs',
+        'nodes': {
+            'E06S03C01_dorvek': ('E06S03C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E06S03C01_miskel': ('E06S03C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E06S03C01_tarnol': ('E06S03C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E06S03C01_fire': ('E06S03C01_01_sh01.plist', False, ['Idle1']),
+            'E06S03C01_window': ('E06S03C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E06S03C01_WLight': ('E06S03C01_01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['fireBG', 'E06S14C01_window', 'E06S02_3_4_5_SadDark'],
+        'tappable': ['E06S03C01_dorvek', 'E06S03C01_miskel', 'E06S03C01_tarnol', 'E06S03C01_window'],
+    },
+    # A cut scene: the end of anim2's "Active1" starts both "Active2", so anim1's "Active1" must
+    # not outlast it; the end of anim1's "Active2" ends the scene.
+    'E06S04C01': {
+        'chapters': 1,
+        'level': 'E06S04C01.plhs',
+        'nodes': {
+            'E06S04C01_anim1': ('E06S04C01_01_sh01.plist', False, ['Active1', 'Active2']),
+            'E06S04C01_anim2': ('E06S04C01_02_sh02.plist', False, ['Active1', 'Active2']),
+        },
+        'not_longer': [('E06S04C01_anim1', 'Active1', 'E06S04C01_anim2', 'Active1')],
+        'sounds': ['E06S04C01_KabaScene', 'E06S02_3_4_5_SadDark'],
+    },
+    'E06S05C01': {
+        'chapters': 1,
+        'level': 'E06S05C01.plhs',
+        'nodes': dict([('E06S05C01_%s' % n, ('E06S05C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('c1', 'c2', 'jar', 'statue')]),
+        'sounds': ['E06S05C01_womanAndMan', 'E01S01C01_pot', 'E06S02_3_4_5_SadDark'],
+        'tappable': ['E06S05C01_%s' % n for n in ('c1', 'c2', 'jar', 'statue')],
+    },
+    'E06S06C01': {
+        'chapters': 1,
+        'level': 'E06S06C01.plhs',
+        'nodes': {
+            'E06S06C01_2jars': ('E06S06C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E06S06C01_buildings': ('E06S06C01_01_sh01.plist', False, ['Idle1']),
+            'E06S06C01_frontBuilding': ('E06S06C01_01_sh01.plist', False, ['Idle1']),
+            'E06S06C01_jar1': ('E06S06C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E06S06C01_kid': ('E06S06C01_01_sh01.plist', False, ['Active0', 'Active1', 'Active2', 'Idle1', 'Idle2']),
+            'E06S06C01_tree': ('E06S06C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+        },
+        'entrances': {'E06S06C01_kid': 'Active1'},
+        'sounds': ['E06S06C01_boyrunning', 'E06S06C01_boyGivingBag', 'E01S01C01_pot', 'E01S02C01_tree'],
+        'tappable': ['E06S06C01_2jars', 'E06S06C01_jar1', 'E06S06C01_kid', 'E06S06C01_tree'],
+    },
+    'E06S07C01': {
+        'chapters': 6, 'arrows': 3,
+        'level': 'E06S07C01.plhs',
+        'nodes': {
+            'E06S07C01_dorvek': ('E06S07C01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1', 'NT']),
+            'E06S07C01_miskel': ('E06S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Acctive2', 'NT1']),
+            'E06S07C01_wendrik': ('E06S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+        },
+        'tappable': ['E06S07C01_dorvek', 'E06S07C01_miskel', 'E06S07C01_wendrik'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
@@ -477,6 +564,15 @@ def check(reader, out, checker):
     for file, section in want.get('entrances', {}).items():
         if files[file]['motions'].get(section) not in ('enter', 'land'):
             checker.fail('"%s" section "%s" is an entrance and must start off stage' % (file, section))
+    for a_file, a_section, b_file, b_section in want.get('not_longer', []):
+        a = files[a_file]['lengths'].get(a_section)
+        b = files[b_file]['lengths'].get(b_section)
+        if a is not None and b is not None and a > b:
+            checker.fail('"%s" section "%s" (%d frames) must be no longer than "%s" section "%s" (%d frames)'
+                         % (a_file, a_section, a, b_file, b_section, b))
+    for sound in want.get('voices', []):
+        if sound not in reader.voice_names:
+            checker.fail('the scene\'s code plays the voice "%s"; list it under "voices"' % sound)
     for sound in want.get('sounds', []):
         if sound not in out.sounds:
             checker.fail('the scene\'s code plays "%s"; list it under "sounds"' % sound)

@@ -59,7 +59,8 @@ class SceneReader:
     def read(self):
         c, d = self.c, self.data
         c.only(d, {'scene', 'screen', 'key', 'folder', 'sheets', 'frames', 'nodes', 'level', 'chapters',
-                   'arrows', 'sounds', 'group_sounds', 'about', 'images', 'data', 'prefix'}, 'the scene')
+                   'arrows', 'sounds', 'group_sounds', 'about', 'images', 'data', 'prefix', 'voices'},
+               'the scene')
         # A screen (the splash, a menu) has pictures and sounds but no chapters.
         self.screen = 'screen' in d
         if self.screen:
@@ -91,6 +92,7 @@ class SceneReader:
         if not self.name.startswith(self.prefix):
             c.fail('the prefix "%s" must begin the scene name %s' % (self.prefix, self.name))
         self.nodes = {}
+        self.voice_names = set()
         self.has_parallax = False
         self.level_names = set()
         self.level_tags = set()
@@ -142,6 +144,7 @@ class SceneReader:
         if self.screen:
             expect.check(self, self.out, c)
             return self.out
+        self.read_voices(c.get(d, 'voices', dict, 'the scene', {}))
         chapters = c.get(d, 'chapters', list, 'the scene')
         if not chapters:
             c.fail('a scene needs at least one chapter')
@@ -151,6 +154,26 @@ class SceneReader:
             self.out.arrows.append({'position': self.arrow_point(speaker)})
         expect.check(self, self.out, c)
         return self.out
+
+    def read_voices(self, voices):
+        """Voices that the code plays by name, outside any bubble (children speaking together):
+        each a sound of one language, spoken with the voice of a node of the scene."""
+        c = self.c
+        for sound, spec in voices.items():
+            where = 'voice "%s"' % sound
+            c.only(spec, {'speaker'} | set(LANGS), where)
+            speaker = c.get(spec, 'speaker', str, where)
+            if speaker not in self.nodes:
+                c.fail('%s: the speaker "%s" is no node of the scene' % (where, speaker))
+            langs = [lang for lang in LANGS if lang in spec]
+            if len(langs) != 1:
+                c.fail('%s: give its text in exactly one language' % where)
+            lang = langs[0]
+            text = c.get(spec, lang, str, where).strip()
+            if not text:
+                c.fail('%s: the text is empty' % where)
+            self.out.voices.append((sound, lang, text, self.voice(self.nodes[speaker], lang)))
+            self.voice_names.add(sound)
 
     def sound_name(self, name, where):
         if not isinstance(name, str) or name not in self.book.sound_names:
@@ -259,6 +282,11 @@ class SceneReader:
             'file': file, 'sheet': sheet, 'voiced': voiced,
             'bounds': self.screen_bounds(placed, shift),
             'motions': {n: (sp if isinstance(sp, str) else sp.get('motion')) for n, sp in sections.items()},
+            # Frames of the sections whose length does not follow a line.
+            'lengths': {n: (sp.get('frames') if isinstance(sp, dict) and 'frames' in sp
+                            else anim.MOTIONS.get(sp if isinstance(sp, str) else sp.get('motion'), (None, None))[1])
+                        for n, sp in sections.items()
+                        if not (isinstance(sp, dict) and 'chapter' in sp)},
         }
 
     def piece_svg(self, piece, look, flip):

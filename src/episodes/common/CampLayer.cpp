@@ -65,8 +65,8 @@ void CampLayer::frameSky() {
     resetFront();
 }
 
-void CampLayer::frameCamp() {
-    setPosition(position().x, -1180);
+void CampLayer::frameCamp(float layerY) {
+    setPosition(position().x, layerY);
     parallax_->setPosition(0, float(kDrop));
     setScale(1);
     resetFront();
@@ -81,8 +81,9 @@ void CampLayer::resetFront() {
     }
 }
 
-void CampLayer::dropIntoCamp(Callback<> landed) {
+void CampLayer::dropIntoCamp(Callback<> landed, float zoomSink) {
     landed_ = std::move(landed);
+    zoomSink_ = zoomSink;
     inChapter(parallax_, easeInOut(moveBy(15, {0, float(kDrop)}), 3));
     inChapter(parallax_, sequence(delay(12), call(this, &CampLayer::zoom)));
     inChapter(this, sequence(delay(5.8f), call(this, &CampLayer::startRayAnimation)));
@@ -90,7 +91,7 @@ void CampLayer::dropIntoCamp(Callback<> landed) {
 
 void CampLayer::zoom() {
     inChapter(this, sequence(scaleTo(5, 1), call(landed_)));
-    inChapter(this, moveBy(5, {0, -430}));
+    inChapter(this, moveBy(5, {0, -zoomSink_}));
     // The foreground passes out of the picture.
     inChapter(front02_, moveBy(6, {-200, -200}));
     inChapter(front01_, moveBy(6, {200, -200}));

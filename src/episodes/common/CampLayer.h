@@ -69,6 +69,11 @@ inline constexpr float kLeftTreeRaise = 300;
 
 }  // namespace camp
 
+// How the drop ends unless a camp scene frames it otherwise: where the layer stands at its end
+// and how far it sinks while the zoom brings it in.
+inline constexpr float kCampLayerY = -1180;
+inline constexpr float kCampZoomSink = 430;
+
 class CampLayer : public SceneLayer {
 public:
     CampLayer();
@@ -86,14 +91,15 @@ protected:
 
     // The first framing, high in the sky, the whole drop ahead.
     void frameSky();
-    // The framing in which the drop ends.
-    void frameCamp();
+    // The framing in which the drop ends, the layer at `layerY`.
+    void frameCamp(float layerY = kCampLayerY);
     // The two fronds back where the level puts them, at full size and colour.
     void resetFront();
 
-    // The drop of the first chapter: the parallax rises in 15 s; 12 s in, the zoom starts,
-    // which ends with `landed`; 5.8 s in, the sun's ray bursts. All end with the chapter.
-    void dropIntoCamp(Callback<> landed);
+    // The drop of the first chapter: the parallax rises in 15 s; 12 s in, the zoom starts
+    // (the layer sinks by `zoomSink` while it grows), which ends with `landed`; 5.8 s in, the
+    // sun's ray bursts. All end with the chapter.
+    void dropIntoCamp(Callback<> landed, float zoomSink = kCampZoomSink);
 
     // Every chapter start: the four children go on resting (or start "Idle1"), and the sun,
     // the tent, the bird and the palms move again.
@@ -114,6 +120,7 @@ private:
     Point front01Position_;
     Point front02Position_;
     Callback<> landed_;
+    float zoomSink_ = kCampZoomSink;
     CampBird bird_;
     // Where setUpCamp left each node, by id.
     std::vector<Point> places_;
