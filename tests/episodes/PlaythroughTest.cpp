@@ -58,6 +58,7 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene02", 1, 1, 4},
     {"E02Scene03", 1, 2, 2},
     {"E02Scene04", 1, 2, 2},
+    {"E04Scene07", 3, 2, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -345,6 +345,15 @@ EXPECT = {
         'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
         'tappable': ['E01S11C01_telo', 'E01S11C01_hesk', 'E01S11C01_ludra', 'E01S11C01_sorn'],
     },
+    'E04S07C01': {
+        'chapters': 2,
+        'level': 'E04S07C01.plhs',
+        'nodes': dict([('E04S07C01_' + f, ('E04S07C01_sh01.plist', False, sections)) for f, sections in (
+            ('clouds', ['Idle1']), ('dust', ['Idle1']), ('man1', ['Idle1', 'Active1']),
+            ('man2', ['Idle1', 'Active1']))]),
+        'tappable': ['E04S07C01_man1', 'E04S07C01_man2'],
+        'sounds': ['E03S06C01_bgEffect01_DesertBG'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
