@@ -59,6 +59,7 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene03", 1, 2, 2},
     {"E02Scene04", 1, 2, 2},
     {"E04Scene07", 3, 2, 2},
+    {"E04Scene08", 3, 5, 3},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

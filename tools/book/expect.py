@@ -354,6 +354,22 @@ EXPECT = {
         'tappable': ['E04S07C01_man1', 'E04S07C01_man2'],
         'sounds': ['E03S06C01_bgEffect01_DesertBG'],
     },
+    'E04S08C01': {
+        'chapters': 5, 'arrows': 2,
+        'level': 'E04S08C01.plhs', 'parallax': True,
+        'nodes': {
+            'E04S08C01_hesk': ('E04S08C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3']),
+            'E04S08C01_c1': ('E04S08C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E04S08C01_c2': ('E04S08C01_sh01.plist', False, ['Idle1']),
+            'E04S08C01_c3': ('E04S08C01_sh01.plist', False, ['Idle1']),
+            'E04S08C01_pemrick': ('E04S08C01_02_sh02.plist', True,
+                                  ['Idle1', 'NT'] + ['Active%d' % n for n in range(1, 7)] +
+                                  ['ActiveSound%d' % n for n in range(4)]),
+            'E04S08C01_wedge': ('E04S08C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'tappable': ['E04S08C01_hesk', 'E04S08C01_c1', 'E04S08C01_pemrick'],
+        'sounds': ['E03S06C01_bgEffect01_DesertBG', 'E04S08C01_whip', 'E04S08C01_hesk_hurt'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -1,6 +1,7 @@
 #include "episodes/episode04/Episode04.h"
 
 #include "episodes/episode04/E04S07C01.h"
+#include "episodes/episode04/E04S08C01.h"
 
 namespace mokt {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 // clang-format off
 constexpr SceneFactoryRow kScenes[] = {
     {"E04Scene07", &makeScene<E04S07C01>},
+    {"E04Scene08", &makeScene<E04S08C01>},
 };
 // clang-format on
 

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/actions/Shake.h"
+#include "story/layers/PelkLayer.h"
+#include "story/scenes/PelkScene.h"
 #include "support/StoryStage.h"
 
 namespace mokt::test {
@@ -43,6 +46,59 @@ TEST_F(DesertRoad, AManWavesOnceATap) {
     EXPECT_EQ(node(Man1)->currentSection(), "Idle1");
     EXPECT_TRUE(node(Man1)->hasTouchHandler());
     EXPECT_EQ(chapter(), 0) << "a man's tap does not move the story on";
+}
+
+enum WhippingNode { Hesk, Pemrick = 4 };
+
+// Counts the device's vibrations while it lives.
+struct Vibrations {
+    Vibrations() {
+        Shake::setVibrator([this] { ++count; });
+    }
+    ~Vibrations() { Shake::setVibrator({}); }
+    int count = 0;
+};
+
+TEST_F(DesertRoad, TheFirstWhippingStrikesThreeTimesAndVibratesOnce) {
+    Vibrations vibrations;
+    ASSERT_TRUE(open(kEpisode4, "E04Scene08", 2, 0));
+    EXPECT_FLOAT_EQ(scene()->mainLayer->scale(), 1) << "the end framing of the glide at once";
+    play(10);  // the line's voice has not ended: the whipping runs to its end
+    EXPECT_EQ(timesPlayed(host, "E04S08C01_whip"), 3);
+    EXPECT_EQ(timesPlayed(host, "E04S08C01_hesk_hurt"), 3);
+    EXPECT_EQ(vibrations.count, 1);
+    EXPECT_EQ(node(Pemrick)->currentSection(), "Idle1");
+    EXPECT_TRUE(node(Pemrick)->hasTouchHandler());
+    EXPECT_EQ(node(Hesk)->currentSection(), "Idle1");
+    EXPECT_EQ(scene()->mainLayer->position(), Point(0, 0))
+        << "the shakes leave the picture in place";
+}
+
+TEST_F(DesertRoad, TheSecondWhippingStrikesOnceWithoutVibrating) {
+    Vibrations vibrations;
+    ASSERT_TRUE(open(kEpisode4, "E04Scene08", 4, 0));
+    play(6);
+    EXPECT_EQ(timesPlayed(host, "E04S08C01_whip"), 1);
+    EXPECT_EQ(timesPlayed(host, "E04S08C01_hesk_hurt"), 1);
+    EXPECT_EQ(vibrations.count, 0);
+}
+
+TEST_F(DesertRoad, MovingOnEndsTheWhippingAtTheNextChapter) {
+    ASSERT_TRUE(open(kEpisode4, "E04Scene08", 2, 0));
+    play(1.2f);  // the first crack has come
+    ASSERT_EQ(timesPlayed(host, "E04S08C01_whip"), 1);
+    tapNext();
+    ASSERT_EQ(chapter(), 3);
+    play(8);
+    EXPECT_EQ(timesPlayed(host, "E04S08C01_whip"), 1);
+    EXPECT_EQ(node(Pemrick)->currentSection(), "Idle1");
+}
+
+TEST_F(DesertRoad, HeskFlinchesAtATapDuringTheWhipping) {
+    ASSERT_TRUE(open(kEpisode4, "E04Scene08", 2, 0));
+    tap(*node(Hesk));
+    EXPECT_EQ(node(Hesk)->currentSection(), "Active1");
+    EXPECT_EQ(chapter(), 2);
 }
 
 }  // namespace
