@@ -60,6 +60,7 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene04", 1, 2, 2},
     {"E04Scene07", 3, 2, 2},
     {"E04Scene08", 3, 5, 3},
+    {"E04Scene09", 3, 13, 4},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -370,6 +370,22 @@ EXPECT = {
         'tappable': ['E04S08C01_hesk', 'E04S08C01_c1', 'E04S08C01_pemrick'],
         'sounds': ['E03S06C01_bgEffect01_DesertBG', 'E04S08C01_whip', 'E04S08C01_hesk_hurt'],
     },
+    'E04S09C01': {
+        'chapters': 13, 'arrows': 3,
+        'level': 'E04S09C01.plhs',
+        'nodes': {
+            'E04S09C01_dorvek': ('E04S09C01_sh01.plist', True, ['Idle1', 'NT'] + ['Active%d' % n for n in range(1, 6)]),
+            'E04S09C01_miskel': ('E04S09C01_sh01.plist', True, ['Idle1', 'NT'] + ['Active%d' % n for n in range(1, 5)]),
+            'E04S09C01_pemrick': ('E04S09C01_sh01.plist', True,
+                                  ['Idle1', 'Idle2', 'NT1', 'NT2'] + ['Active%d' % n for n in range(1, 5)]),
+            'E04S09C01_clouds': ('E04S09C01_sh01.plist', False, ['Idle1']),
+            'E04S09C01_dust': ('E04S09C01_sh01.plist', False, ['Idle1']),
+            'E04S09C01_men': ('E04S09C01_sh01.plist', False, ['Idle1', 'Active1']),
+        },
+        'entrances': {'E04S09C01_miskel': 'Active1'},
+        'tappable': ['E04S09C01_dorvek', 'E04S09C01_miskel', 'E04S09C01_pemrick', 'E04S09C01_men'],
+        'sounds': ['E03S06C01_bgEffect01_DesertBG', 'E04S09C01_windall', 'E04S09C01_miskel_walk'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

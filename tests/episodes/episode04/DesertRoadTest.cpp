@@ -101,5 +101,54 @@ TEST_F(DesertRoad, HeskFlinchesAtATapDuringTheWhipping) {
     EXPECT_EQ(chapter(), 2);
 }
 
+enum CouncilNode { Dorvek, Miskel, Clouds, Dust, Men, CouncilPemrick };
+enum CouncilBubble { DorvekBubble, MiskelBubble, PemrickBubble };
+
+TEST_F(DesertRoad, MiskelIgnoresTapsUntilHeHasArrivedAndThenTakesHisTurn) {
+    ASSERT_TRUE(open(kEpisode4, "E04Scene09", 6, 0));
+    ASSERT_TRUE(endVoice());  // Pemrick's line sends Miskel in
+    ASSERT_EQ(node(Miskel)->currentSection(), "Active1");
+    EXPECT_EQ(timesPlayed(host, "E04S09C01_miskel_walk"), 1);
+    play(2);  // well on his way
+    tap(*node(Miskel));
+    EXPECT_EQ(node(Miskel)->currentSection(), "Active1") << "the tap cut his walk short";
+    play(2);
+    EXPECT_EQ(node(Miskel)->currentSection(), "Idle1");
+    EXPECT_TRUE(arrow(MiskelBubble)->isVisible()) << "his turn follows his walk";
+    tap(*node(Miskel));
+    EXPECT_EQ(chapter(), 7);
+}
+
+TEST_F(DesertRoad, GoingBackToTheCouncilsStartKeepsOneWindAndOneDesert) {
+    ASSERT_TRUE(open(kEpisode4, "E04Scene09", 0, 0));
+    tapNext();
+    tapPrev();
+    ASSERT_EQ(chapter(), 0);
+    play(1);
+    EXPECT_EQ(timesPlayed(host, "E03S06C01_bgEffect01_DesertBG"), 1);
+    EXPECT_EQ(timesPlayed(host, "E04S09C01_windall"), 1);
+}
+
+TEST_F(DesertRoad, EveryPassOfTheDustBringsTheWindBackFromItsStart) {
+    ASSERT_TRUE(open(kEpisode4, "E04Scene09", 0, 0));
+    const size_t before = host.stopped.size();
+    play(13);  // one pass of the dust
+    EXPECT_EQ(timesPlayed(host, "E04S09C01_windall"), 2);
+    EXPECT_EQ(host.stopped.size(), before + 1) << "the first wind stops for the new one";
+}
+
+TEST_F(DesertRoad, PemrickAnswersAnOutOfTurnTapByHisIdle) {
+    ASSERT_TRUE(open(kEpisode4, "E04Scene09", 0, 0));
+    tap(*node(CouncilPemrick));
+    EXPECT_EQ(node(CouncilPemrick)->currentSection(), "NT1");
+    EXPECT_TRUE(arrow(DorvekBubble)->isVisible()) << "the speaker's arrow stays up";
+    ASSERT_TRUE(open(kEpisode4, "E04Scene09", 8, 0));
+    ASSERT_EQ(node(CouncilPemrick)->currentSection(), "Idle2");
+    tap(*node(CouncilPemrick));
+    EXPECT_EQ(node(CouncilPemrick)->currentSection(), "NT2");
+    play(2);
+    EXPECT_EQ(node(CouncilPemrick)->currentSection(), "Idle2");
+}
+
 }  // namespace
 }  // namespace mokt::test
