@@ -61,6 +61,7 @@ constexpr SceneRow kScenes[] = {
     {"E04Scene07", 3, 2, 2},
     {"E04Scene08", 3, 5, 3},
     {"E04Scene09", 3, 13, 4},
+    {"E04Scene10", 3, 1, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

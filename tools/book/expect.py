@@ -386,6 +386,11 @@ EXPECT = {
         'tappable': ['E04S09C01_dorvek', 'E04S09C01_miskel', 'E04S09C01_pemrick', 'E04S09C01_men'],
         'sounds': ['E03S06C01_bgEffect01_DesertBG', 'E04S09C01_windall', 'E04S09C01_miskel_walk'],
     },
+    'E04S10C01': {
+        'chapters': 1,
+        'level': 'E04S10C01.plhs', 'parallax': True,
+        'sprites': ['E04S10C01_cloud01', 'E04S10C01_cloud02'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -3,6 +3,7 @@
 #include "episodes/episode04/E04S07C01.h"
 #include "episodes/episode04/E04S08C01.h"
 #include "episodes/episode04/E04S09C01.h"
+#include "episodes/episode04/E04S10C01.h"
 
 namespace mokt {
 namespace {
@@ -13,6 +14,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E04Scene07", &makeScene<E04S07C01>},
     {"E04Scene08", &makeScene<E04S08C01>},
     {"E04Scene09", &makeScene<E04S09C01>},
+    {"E04Scene10", &makeScene<E04S10C01>},
 };
 // clang-format on
 
