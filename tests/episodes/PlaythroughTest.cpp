@@ -6,6 +6,8 @@
 
 #include <span>
 
+#include "bridge/HostCallbacks.h"
+#include "bridge/MicBlowDetector.h"
 #include "platform/animation/AnimationNode.h"
 #include "story/audio/AudioManager.h"
 #include "story/position/EpisodeManager.h"
@@ -24,6 +26,10 @@ struct Find {
     int node;
 };
 
+// Whether the child blows into the microphone whenever the scene listens for a blow (also
+// in auto-play, where such a scene still waits for the child).
+enum class Blow { No, WhenListening };
+
 struct SceneRow {
     const char* key;
     int episode;  // zero-based; the episode's list places the scene in its group
@@ -32,6 +38,7 @@ struct SceneRow {
     float longestPause;
     // The taps that move the story on where no arrow waits.
     std::span<const Find> finds = {};
+    Blow blow = Blow::No;
 };
 
 // The pasture: a front bush, then a bush of the pasture, then the far tree.
@@ -62,6 +69,7 @@ constexpr SceneRow kScenes[] = {
     {"E04Scene08", 3, 5, 3},
     {"E04Scene09", 3, 13, 4},
     {"E04Scene10", 3, 1, 2},
+    {"E04Scene11", 3, 3, 4, {}, Blow::WhenListening},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on
@@ -133,6 +141,9 @@ protected:
         return nullptr;
     }
 
+    // A blow detector of the scene waits for the microphone.
+    static bool listensForBlow() { return MicBlowDetector::sharedManager()->target() != nullptr; }
+
     // Where the list places the scene.
     int group_ = 0;
     int scene_ = 0;
@@ -156,6 +167,12 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
         const int voice = AudioManager::sharedManager()->narrationId();
         if (voice != endedVoice && endVoice()) {
             endedVoice = voice;
+            idle = 0;
+            continue;
+        }
+        if (c.row.blow == Blow::WhenListening && listensForBlow()) {
+            Java_zq_orvanta_TheMokt_util_BlowDetecter_delegateBlow(nullptr, nullptr);
+            play(0.1f);
             idle = 0;
             continue;
         }

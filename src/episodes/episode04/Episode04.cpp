@@ -4,6 +4,7 @@
 #include "episodes/episode04/E04S08C01.h"
 #include "episodes/episode04/E04S09C01.h"
 #include "episodes/episode04/E04S10C01.h"
+#include "episodes/episode04/E04S11C01.h"
 
 namespace mokt {
 namespace {
@@ -15,6 +16,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E04Scene08", &makeScene<E04S08C01>},
     {"E04Scene09", &makeScene<E04S09C01>},
     {"E04Scene10", &makeScene<E04S10C01>},
+    {"E04Scene11", &makeScene<E04S11C01>},
 };
 // clang-format on
 
