@@ -409,6 +409,22 @@ EXPECT = {
         'sounds': ['E03S06C01_bgEffect01_DesertBG', 'E04S11C01_blow', 'E04S11C01_clothes',
                    'E04S11C01_Mokt - Drama - War 3- (Drums + Wind + Deep Orchestra Drums) 12-17-14'],
     },
+    'E04S12C01': {
+        'chapters': 5, 'arrows': 2,
+        'level': 'E04S12C01.plhs',
+        'nodes': {
+            'E04S12C01_dorvek': ('E04S12C01_01_sh01.plist', True,
+                                 ['Idle1', 'Idle2', 'Active1', 'Active2', 'NT', 'NT2']),
+            'E04S12C01_durvan': ('E04S12C01_02_sh02.plist', True,
+                                 ['Idle1', 'Idle2', 'Active1', 'Active2', 'ActiveA', 'Active3', 'Active4', 'NT', 'NT2']),
+            'E04S12C01_dust': ('E04S12C01_01_sh01.plist', False, ['Idle1']),
+            'E04S12C01_fx': ('E04S12C01_02_sh02.plist', False, ['Active1', 'Active2']),
+            'E04S12C01_sun': ('E04S12C01_02_sh02.plist', False, ['idle1']),
+            'E04S12C01_clouds': ('E04S12C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'tappable': ['E04S12C01_dorvek', 'E04S12C01_durvan'],
+        'sounds': ['E04S12C01_durvan_hmm', 'E04S12C01_punch', 'E04S12C01_freezyAir'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
