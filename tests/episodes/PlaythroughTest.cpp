@@ -71,6 +71,7 @@ constexpr SceneRow kScenes[] = {
     {"E04Scene10", 3, 1, 2},
     {"E04Scene11", 3, 3, 4, {}, Blow::WhenListening},
     {"E04Scene12", 3, 5, 4},
+    {"E04Scene13", 3, 8, 5},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -425,6 +425,19 @@ EXPECT = {
         'tappable': ['E04S12C01_dorvek', 'E04S12C01_durvan'],
         'sounds': ['E04S12C01_durvan_hmm', 'E04S12C01_punch', 'E04S12C01_freezyAir'],
     },
+    # The closing camp of the fourth episode stands on the first episode's closing level.
+    'E04S13C01': {
+        'chapters': 8, 'arrows': 4,
+        'nodes': {
+            'E04S13C01_telo': ('E04S13C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E04S13C01_quen': ('E04S13C01_sh01.plist', True,
+                               ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT1', 'NT2']),
+            'E04S13C01_ludra': ('E04S13C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E04S13C01_sorn': ('E04S13C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E04S13C01_telo', 'E04S13C01_quen', 'E04S13C01_ludra', 'E04S13C01_sorn'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -6,6 +6,7 @@
 #include "episodes/episode04/E04S10C01.h"
 #include "episodes/episode04/E04S11C01.h"
 #include "episodes/episode04/E04S12C01.h"
+#include "episodes/episode04/E04S13C01.h"
 
 namespace mokt {
 namespace {
@@ -19,6 +20,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E04Scene10", &makeScene<E04S10C01>},
     {"E04Scene11", &makeScene<E04S11C01>},
     {"E04Scene12", &makeScene<E04S12C01>},
+    {"E04Scene13", &makeScene<E04S13C01>},
 };
 // clang-format on
 

@@ -1,0 +1,62 @@
+#pragma once
+// Back at the children's camp at dusk, the fourth episode closes: Sorn, Telo and Ludra each
+// speak once and Quen answers each of them, with a turn between the lines; the bird and the
+// jar answer taps. After Quen's last line the camera draws back, the dark fronds return to
+// their places and colours, the picture fades to black and the episode ends. Eight chapters.
+
+#include "episodes/common/Camp.h"
+#include "episodes/common/CampBird.h"
+#include "episodes/common/SceneLayer.h"
+
+namespace mokt {
+
+class ColorLayer;
+class ParallaxNode;
+
+class E04S13C01Layer : public Creatable<E04S13C01Layer, SceneLayer> {
+public:
+    E04S13C01Layer();
+    bool setUpLayer();
+
+    void registerTouches() override;
+    void initAnimations() override;
+    void startAnimations() override;
+    void startChapter() override;
+    void OnAnimSectionEnd(int id, const std::string& section) override;
+
+private:
+    // The start framing: close up behind the two dark fronds.
+    void zoom();
+    void zoomOut();
+    void afterZoomOut();
+    void showQuenText();
+    void showTeloText();
+    void showLudraText();
+    void showSornText();
+    void onTeloTurn();
+    void onQuenTurn();
+    void onLudraTurn();
+    void onSornTurn();
+    void onTeloSmallBubbleTouched(AnimationNode& bubble);
+    void onQuenSmallBubbleTouched(AnimationNode& bubble);
+    void onLudraSmallBubbleTouched(AnimationNode& bubble);
+    void onSornSmallBubbleTouched(AnimationNode& bubble);
+    void onTeloTouched(AnimationNode& telo);
+    void onQuenTouched(AnimationNode& quen);
+    void onLudraTouched(AnimationNode& ludra);
+    void onSornTouched(AnimationNode& sorn);
+    void onJaraTouched(AnimationNode& jar);
+    void onBirdTouched(AnimationNode& bird);
+
+    ParallaxNode* parallax_ = nullptr;
+    CampFronts fronts_;
+    CampBird bird_;
+    Ref<ColorLayer> fade_;
+};
+
+class E04S13C01 : public Creatable<E04S13C01, StoryScene<E04S13C01Layer>> {
+public:
+    void onPrev() override;
+};
+
+}  // namespace mokt
