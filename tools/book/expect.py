@@ -404,7 +404,7 @@ EXPECT = {
                                    ['Idle1', 'Idle2', 'Idle3', 'Active1', 'Active2', 'Active3']),
             'E04S11C01_blow': ('E04S11C01_sh01.plist', False, ['Active2']),
         },
-        'entrances': {'E04S11C01_woman': 'Active1', 'E04S11C01_durvan1': 'Active1'},
+        'entrances': {'E04S11C01_woman': 'Active1'},
         'tappable': ['E04S11C01_woman', 'E04S11C01_durvan2'],
         'sounds': ['E03S06C01_bgEffect01_DesertBG', 'E04S11C01_blow', 'E04S11C01_clothes',
                    'E04S11C01_Mokt - Drama - War 3- (Drums + Wind + Deep Orchestra Drums) 12-17-14'],
