@@ -27,8 +27,6 @@ public:
 
     // The blow detector's callback; the text carries no level.
     void onMicUpdated(const std::string& text);
-    // Whether the layer waits for a blow.
-    bool listensForBlow() const { return detector_; }
 
 private:
     void doBlow();

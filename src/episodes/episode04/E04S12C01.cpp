@@ -213,6 +213,7 @@ void E04S12C01Layer::tiltUp() {
                              call(this, &E04S12C01Layer::afterTiltUp)));
 }
 
+// The tilt's end: the sky is the scene's last picture, and the narration moves the story on.
 void E04S12C01Layer::afterTiltUp() {}
 
 void E04S12C01Layer::OnAnimSectionEnd(int id, const std::string& section) {

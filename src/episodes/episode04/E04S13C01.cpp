@@ -1,10 +1,5 @@
 #include "episodes/episode04/E04S13C01.h"
 
-#include "platform/actions/Actions.h"
-#include "platform/core/Log.h"
-#include "platform/level/ParallaxNode.h"
-#include "platform/render/BlendFunc.h"
-#include "platform/scene/Layer.h"
 #include "story/position/EpisodeManager.h"
 
 namespace mokt {
@@ -26,20 +21,10 @@ constexpr NodeRow kNodes[] = {
     campTentRow(Tent),
 };
 
-// A multiplying dusk tint over the whole picture.
-constexpr Color4B kDusk{247, 183, 181, 247};
-constexpr BlendFunc kMultiply{BlendFunc::kDstColor, BlendFunc::kOneMinusSrcAlpha};
 constexpr int kTintZ = 10;
-constexpr float kTintScale = 2;
-// The fade to black covers the view at any zoom.
-constexpr int kFadeZ = 29;
-constexpr float kFadeScale = 100;
-
-constexpr float kZoomOutSeconds = 5;
-constexpr float kZoomOutScale = 0.668f;
-constexpr Point kZoomOutRise{0, 40};
-constexpr float kFadeWait = 2;
-constexpr float kFadeSeconds = 3;
+// The camera draws back for 5 s; the fade starts 2 s in and lasts 3 s.
+constexpr ClosingCampLayer::ClosingMove kClosingMove{
+    .seconds = 5, .scale = 0.668f, .rise = {0, 40}, .fadeWait = 2, .fadeSeconds = 3};
 
 // Where the bubbles of the children on the left and of Quen stand.
 constexpr Point kLeftAt{119, 215};
@@ -62,26 +47,8 @@ bool E04S13C01Layer::setUpLayer() {
         return false;
     }
     saveNodesInOrder({Telo, Quen, Bird, Ludra, Jar, Sorn, Tent});
-    parallax_ = loader->parallaxNode("Parallax");
-    if (!parallax_ || !fronts_.find(*loader)) {
-        log("error: E01S11C01.plhs lacks the parallax node or a foreground sprite");
-        return false;
-    }
-    for (int id : {Telo, Quen, Bird, Ludra, Jar, Sorn, Tent}) {
-        parallax_->attach(&node(id), {0, 1});
-    }
-    ColorLayer* tint = ColorLayer::create(kDusk);
-    mainLayer()->addChild(tint, kTintZ);
-    tint->setScale(kTintScale);
-    tint->setBlendFunc(kMultiply);
-    zoom();
-    fade_ = ColorLayer::create(Color4B{0, 0, 0, 0});
-    addChild(fade_, kFadeZ);
-    fade_->setScale(kFadeScale);
-    return true;
+    return setUpClosingCamp({Telo, Quen, Bird, Ludra, Jar, Sorn, Tent}, kTintZ);
 }
-
-void E04S13C01Layer::zoom() { fronts_.setOut(); }
 
 void E04S13C01Layer::registerTouches() {
     listen(node(Telo), &E04S13C01Layer::onTeloTouched);
@@ -105,7 +72,7 @@ void E04S13C01Layer::initAnimations() {
     for (int id : {Telo, Quen, Bird, Ludra, Jar, Sorn, Tent}) {
         node(id).pause();
     }
-    fade_->setOpacity(0);
+    clearFade();
 }
 
 void E04S13C01Layer::startAnimations() {
@@ -289,16 +256,8 @@ void E04S13C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     }
 }
 
-// The camera draws back, the fronds come back into place and colour, and the picture fades
-// to black; every move stops with the chapter.
 void E04S13C01Layer::zoomOut() {
-    fade_->setOpacity(0);
-    inChapter(this, scaleTo(kZoomOutSeconds, kZoomOutScale));
-    inChapter(this, moveBy(kZoomOutSeconds, kZoomOutRise));
-    fronts_.moveBack(kZoomOutSeconds,
-                     [this](Node* front, Action* move) { inChapter(front, move); });
-    inChapter(fade_, sequence({delay(kFadeWait), fadeIn(kFadeSeconds),
-                               call(this, &E04S13C01Layer::afterZoomOut)}));
+    closeCamp(kClosingMove, Callback<>(this, &E04S13C01Layer::afterZoomOut));
 }
 
 void E04S13C01Layer::afterZoomOut() { SceneManager::sharedManager()->goToFinishEpisodeScene(); }

@@ -4,16 +4,12 @@
 // jar answer taps. After Quen's last line the camera draws back, the dark fronds return to
 // their places and colours, the picture fades to black and the episode ends. Eight chapters.
 
-#include "episodes/common/Camp.h"
 #include "episodes/common/CampBird.h"
-#include "episodes/common/SceneLayer.h"
+#include "episodes/common/ClosingCampLayer.h"
 
 namespace mokt {
 
-class ColorLayer;
-class ParallaxNode;
-
-class E04S13C01Layer : public Creatable<E04S13C01Layer, SceneLayer> {
+class E04S13C01Layer : public Creatable<E04S13C01Layer, ClosingCampLayer> {
 public:
     E04S13C01Layer();
     bool setUpLayer();
@@ -25,8 +21,6 @@ public:
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
 private:
-    // The start framing: close up behind the two dark fronds.
-    void zoom();
     void zoomOut();
     void afterZoomOut();
     void showQuenText();
@@ -48,10 +42,7 @@ private:
     void onJaraTouched(AnimationNode& jar);
     void onBirdTouched(AnimationNode& bird);
 
-    ParallaxNode* parallax_ = nullptr;
-    CampFronts fronts_;
     CampBird bird_;
-    Ref<ColorLayer> fade_;
 };
 
 class E04S13C01 : public Creatable<E04S13C01, StoryScene<E04S13C01Layer>> {
