@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+#include "bridge/HostCallbacks.h"
+#include "bridge/MicBlowDetector.h"
 #include "platform/animation/AnimationNode.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/level/LevelSprite.h"
@@ -30,6 +32,10 @@ struct Find {
     const char* sprite = nullptr;
 };
 
+// Whether the child blows into the microphone whenever the scene listens for a blow (also
+// in auto-play, where such a scene still waits for the child).
+enum class Blow { No, WhenListening };
+
 struct SceneRow {
     const char* key;
     int episode;  // zero-based; the episode's list places the scene in its group
@@ -38,6 +44,7 @@ struct SceneRow {
     float longestPause;
     // The taps that move the story on where no arrow waits.
     std::span<const Find> finds = {};
+    Blow blow = Blow::No;
 };
 
 // The pasture: a front bush, then a bush of the pasture, then the far tree.
@@ -79,6 +86,13 @@ constexpr SceneRow kScenes[] = {
     {"E06Scene05", 5, 1, 2},
     {"E06Scene06", 5, 1, 2},
     {"E06Scene07", 5, 6, 2},
+    {"E04Scene07", 3, 2, 2},
+    {"E04Scene08", 3, 5, 3},
+    {"E04Scene09", 3, 13, 4},
+    {"E04Scene10", 3, 1, 2},
+    {"E04Scene11", 3, 3, 4, {}, Blow::WhenListening},
+    {"E04Scene12", 3, 5, 4},
+    {"E04Scene13", 3, 8, 5},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on
@@ -165,6 +179,9 @@ protected:
         return nullptr;
     }
 
+    // A blow detector of the scene waits for the microphone.
+    static bool listensForBlow() { return MicBlowDetector::sharedManager()->target() != nullptr; }
+
     // Where the list places the scene.
     int group_ = 0;
     int scene_ = 0;
@@ -188,6 +205,12 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
         const int voice = AudioManager::sharedManager()->narrationId();
         if (voice != endedVoice && endVoice()) {
             endedVoice = voice;
+            idle = 0;
+            continue;
+        }
+        if (c.row.blow == Blow::WhenListening && listensForBlow()) {
+            Java_zq_orvanta_TheMokt_util_BlowDetecter_delegateBlow(nullptr, nullptr);
+            play(0.1f);
             idle = 0;
             continue;
         }

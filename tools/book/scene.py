@@ -490,7 +490,7 @@ class SceneReader:
     def read_chapter(self, index, ch):
         c = self.c
         where = 'chapter %d' % index
-        c.only(ch, {'speaker', 'say', 'narration', 'hidden', 'quick', 'note'}, where)
+        c.only(ch, {'speaker', 'say', 'narration', 'hidden', 'quick', 'note', 'framing'}, where)
         entry = {lang: {'text': '', 'chapterIndex': index} for lang in LANGS}
         if 'say' in ch and 'narration' in ch:
             c.fail('%s has both a line and a narration' % where)
@@ -500,6 +500,8 @@ class SceneReader:
                 c.fail('%s: the speaker "%s" is no node of the scene' % (where, speaker))
             lines = self.lines(ch['say'], where)
             node = self.nodes[speaker]
+            if 'framing' in ch:
+                node = self.framed(node, c.get(ch, 'framing', dict, where), where)
             avatar = 'E%02d_av%s' % (self.episode, node['called'])
             self.out.avatars.setdefault(avatar, self.avatar_svg(node))
             for lang in LANGS:
@@ -535,6 +537,19 @@ class SceneReader:
             if c.get(ch, 'quick', bool, where, False):
                 entry[lang]['isQuickMsg'] = True
             self.out.chapters[lang].append(entry[lang])
+
+    def framed(self, node, framing, where):
+        """The node as the camera shows it while the chapter speaks: its bubble goes over the
+        head where the framing (the layer's scale and position) puts it."""
+        c = self.c
+        c.only(framing, {'scale', 'layer'}, where + ' framing')
+        scale = c.get(framing, 'scale', float, where + ' framing', 1.0)
+        layer = c.point(framing, 'layer', where + ' framing', [0.0, 0.0])
+        moved = dict(node)
+        moved['at'] = [CENTRE[0] + layer[0] + (node['at'][0] - CENTRE[0]) * scale,
+                       CENTRE[1] + layer[1] + (node['at'][1] - CENTRE[1]) * scale]
+        moved['height'] = node['height'] * scale
+        return moved
 
     def lines(self, value, where):
         c = self.c

@@ -1,11 +1,33 @@
 #include "episodes/episode04/Episode04.h"
 
-namespace mokt {
+#include "episodes/episode04/E04S07C01.h"
+#include "episodes/episode04/E04S08C01.h"
+#include "episodes/episode04/E04S09C01.h"
+#include "episodes/episode04/E04S10C01.h"
+#include "episodes/episode04/E04S11C01.h"
+#include "episodes/episode04/E04S12C01.h"
+#include "episodes/episode04/E04S13C01.h"
 
-// The factory table grows as the episode's scenes are written; until then every key of the
-// episode's list is unknown, and the story goes back to the main menu.
+namespace mokt {
+namespace {
+
+// Compared in this order, whole and case-sensitive.
+// clang-format off
+constexpr SceneFactoryRow kScenes[] = {
+    {"E04Scene07", &makeScene<E04S07C01>},
+    {"E04Scene08", &makeScene<E04S08C01>},
+    {"E04Scene09", &makeScene<E04S09C01>},
+    {"E04Scene10", &makeScene<E04S10C01>},
+    {"E04Scene11", &makeScene<E04S11C01>},
+    {"E04Scene12", &makeScene<E04S12C01>},
+    {"E04Scene13", &makeScene<E04S13C01>},
+};
+// clang-format on
+
+}  // namespace
+
 PelkScene* Episode04::getEpisodeScene(int group, int index) {
-    return sceneFromTable(group, index, {});
+    return sceneFromTable(group, index, kScenes);
 }
 
 }  // namespace mokt

@@ -1,0 +1,71 @@
+// The fourth episode's closing camp where the playthrough cannot look: turns that count only
+// in their own chapter, the closing camera, and the way back in auto-play.
+
+#include <gtest/gtest.h>
+
+#include "platform/level/LevelLoader.h"
+#include "platform/level/LevelSprite.h"
+#include "story/layers/PelkLayer.h"
+#include "story/position/EpisodeManager.h"
+#include "story/scenes/PelkScene.h"
+#include "story/settings/SceneManager.h"
+#include "support/StoryStage.h"
+
+namespace mokt::test {
+namespace {
+
+constexpr int kEpisode4 = 3;
+enum CampNode { Telo, Quen, Bird, Ludra, Jar, Sorn, Tent };
+enum CampBubble { TeloBubble, QuenBubble, LudraBubble, SornBubble };
+
+using BackAtTheCamp = StoryStage;
+
+TEST_F(BackAtTheCamp, AChildOutOfTurnSaysNotNowAndTheSpeakerStillWaits) {
+    ASSERT_TRUE(open(kEpisode4, "E04Scene13", 0, 0));
+    ASSERT_TRUE(arrow(SornBubble)->isVisible());
+    tap(*node(Telo));
+    EXPECT_EQ(node(Telo)->currentSection(), "NT1");
+    EXPECT_TRUE(arrow(SornBubble)->isVisible());
+    tap(*node(Quen));
+    EXPECT_EQ(node(Quen)->currentSection(), "NT1");
+    EXPECT_EQ(chapter(), 0);
+    tap(*node(Sorn));
+    EXPECT_EQ(chapter(), 1);
+}
+
+TEST_F(BackAtTheCamp, QuenTurnedToSornAnswersWithHisSecondNotNow) {
+    ASSERT_TRUE(open(kEpisode4, "E04Scene13", 1, 0));
+    play(2);  // he has turned to her
+    ASSERT_EQ(node(Quen)->currentSection(), "Idle2");
+    tap(*node(Quen));
+    EXPECT_EQ(node(Quen)->currentSection(), "NT2");
+    EXPECT_EQ(chapter(), 1);
+}
+
+TEST_F(BackAtTheCamp, QuensLastLineClosesTheEpisodeOnceTheFadeHasEnded) {
+    ASSERT_TRUE(open(kEpisode4, "E04Scene13", 7, 0));
+    PelkLayer* layer = scene()->mainLayer;
+    LevelSprite* front01 = layer->loader->sprite("E01S01C01_front01");
+    EXPECT_FLOAT_EQ(front01->scale(), 2) << "the scene opens behind the dark fronds";
+    ASSERT_TRUE(endVoice());
+    play(4);
+    EXPECT_FALSE(scene()->hasEnded());
+    tap(*node(Telo));  // taps still work during the zoom
+    EXPECT_EQ(node(Telo)->currentSection(), "NT1");
+    play(1.5f);
+    EXPECT_NEAR(layer->scale(), 0.668f, 0.001f);
+    EXPECT_FLOAT_EQ(front01->scale(), 1);
+    EXPECT_TRUE(scene()->hasEnded()) << "the end-of-episode flow has begun";
+}
+
+TEST_F(BackAtTheCamp, InAutoPlayPreviousFromSornsLineLeavesTheScene) {
+    SceneManager::sharedManager()->autoPlay = true;
+    ASSERT_TRUE(open(kEpisode4, "E04Scene13", 1, 0));
+    const int group = EpisodeManager::sharedManager()->episodeSceneIndex;
+    tapPrev();
+    play(2);
+    EXPECT_EQ(EpisodeManager::sharedManager()->episodeSceneIndex, group - 1);
+}
+
+}  // namespace
+}  // namespace mokt::test
