@@ -30,12 +30,17 @@ struct SceneRow {
     int chapters;
     // Longest wait without a voice or a turn, such as a camera move.
     float longestPause;
-    // The taps that move the story on where no arrow waits.
+    // The taps that move the story on where no arrow waits, in the order they are awaited.
     std::span<const Find> finds = {};
+    // The last chapter the story stands in (-1: the scene's last); a scene that passes over
+    // its closing chapters at once never stands in them.
+    int lastChapter = -1;
 };
 
 // The pasture: a front bush, then a bush of the pasture, then the far tree.
 constexpr Find kPastureFinds[] = {{0, 0}, {1, 6}, {2, 2}};
+// The storm: the first group in the boat, then the boat.
+constexpr Find kStormFinds[] = {{0, 1}, {0, 0}};
 
 // One row a scene, in the order of the book.
 // clang-format off
@@ -58,6 +63,10 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene02", 1, 1, 4},
     {"E02Scene03", 1, 2, 2},
     {"E02Scene04", 1, 2, 2},
+    {"E05Scene08", 4, 1, 8},
+    {"E05Scene09", 4, 1, 2},
+    {"E05Scene10", 4, 3, 5, kStormFinds, 0},
+    {"E05Scene11", 4, 1, 5},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on
@@ -106,12 +115,14 @@ protected:
         }
     }
 
-    // The thing to find of this chapter, once it listens for the tap.
+    // The thing to find of this chapter that listens for the tap now, if any.
     AnimationNode* waitingFind(const SceneRow& row) const {
         for (const Find& f : row.finds) {
             if (f.chapter == chapter()) {
                 AnimationNode* n = node(f.node);
-                return n && n->hasTouchHandler() ? n : nullptr;
+                if (n && n->hasTouchHandler()) {
+                    return n;
+                }
             }
         }
         return nullptr;
@@ -177,7 +188,8 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
             << c.row.key << " stands still in chapter " << chapter();
     }
     EXPECT_TRUE(left(c.row)) << c.row.key << " never ended";
-    EXPECT_EQ(highestChapter, c.row.chapters - 1) << c.row.key;
+    EXPECT_EQ(highestChapter, c.row.lastChapter >= 0 ? c.row.lastChapter : c.row.chapters - 1)
+        << c.row.key;
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, PlaythroughTest, ::testing::ValuesIn(cases()),

@@ -358,6 +358,52 @@ EXPECT = {
         'tappable': ['E07S12C01_hesk', 'E07S12C01_durvan', 'E07S12C01_jars', 'E07S12C01_man'],
         'sounds': ['E01S01C01_pot'],
     },
+    # Episode 5, from the flags on the hill to the closing camp.
+    'E05S08C01': {
+        'chapters': 1,
+        'level': 'E05S08C01.plhs',
+        'sprites': ['E05S08C01_front1_1905x639', 'E05S08C01_front2_1501x1163'],
+        'nodes': {
+            'E05S08C01_flag1': ('E05S08C01_01_sh01.plist', False, ['Idle1', 'Active1', 'Idle2', 'Active2']),
+            'E05S08C01_flag2': ('E05S08C01_02_sh02.plist', False, ['Idle1', 'ACtive1', 'Idle2', 'Active2']),
+            'E05S08C01_clouds': ('E05S08C01_01_sh01.plist', False, ['Idle1']),
+            'E05S08C01_grass': ('E05S08C01_02_sh02.plist', False, ['Idle1']),
+            'E05S08C01_trees': ('E05S08C01_02_sh02.plist', False, ['Idle1']),
+            'E05S08C01_flagsPole': ('E05S08C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'sounds': ['E05S08C01_flags'],
+        'tappable': ['E05S08C01_flag1', 'E05S08C01_flag2'],
+    },
+    'E05S09C01': {
+        'chapters': 1,
+        'level': 'E05S09C01.plhs',
+        'nodes': dict([('E05S09C01_%s' % n, ('E05S09C01_01_sh01.plist', False, ['Idle1']))
+                       for n in ('camel', 'dust', 'farDust', 'front', 'g1', 'g2', 'g3', 'g4')] +
+                      [('E05S09C01_caravan', ('E05S09C01_02_sh02.plist', False, ['Idle1']))]),
+    },
+    'E05S10C01': {
+        'chapters': 3,
+        'level': 'E05S10C01.plhs',
+        'nodes': {
+            'E05S10C01_boat': ('E05S10C01_sh01.plist', False, ['Idle1', 'Active1', 'Idle2', 'Active2']),
+            'E05S10C01_characters': ('E05S10C01_sh01.plist', False, ['Active1', 'Idle1', 'Active2']),
+            'E05S10C01_characters2': ('E05S10C01_sh01.plist', False, ['Active1', 'Idle1', 'Active2']),
+            'E05S10C01_rocks': ('E05S10C01_sh01.plist', False, ['Idle1']),
+            'E05S10C01_tree1': ('E05S10C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E05S10C01_tree2': ('E05S10C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E05S10C01_waves': ('E05S10C01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E05S10C01_stormBG', 'E01S02C01_tree'],
+        'tappable': ['E05S10C01_tree1', 'E05S10C01_tree2', 'E05S10C01_characters'],
+    },
+    'E05S11C01': {
+        'chapters': 1,
+        'level': 'E05S11C01.plhs',
+        'sprites': ['E05S11C01_frontleft', 'E05S11C01_frontright'],
+        'nodes': dict([('E05S11C01_%s' % n, ('E05S11C01_01_sh01.plist', False, ['Idle1'])) for n in ('camel', 'flags')] +
+                      [('E05S11C01_%s' % n, ('E05S11C01_02_sh02.plist', False, ['Idle1']))
+                       for n in ('clouds', 'grass', 'lesmar', 'man', 'trees', 'woman')]),
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',
