@@ -404,6 +404,26 @@ EXPECT = {
                       [('E05S11C01_%s' % n, ('E05S11C01_02_sh02.plist', False, ['Idle1']))
                        for n in ('clouds', 'grass', 'lesmar', 'man', 'trees', 'woman')]),
     },
+    'E05S12C01': {
+        'chapters': 12, 'arrows': 4,
+        'level': 'E05S12C01.plhs',
+        'nodes': {
+            'E05S12C01_dorvek': ('E05S12C01_01_sh01.plist', True,
+                                 ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'NT', 'NT2']),
+            'E05S12C01_miskel': ('E05S12C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT']),
+            'E05S12C01_tarnol': ('E05S12C01_01_sh01.plist', True,
+                                 ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT']),
+            'E05S12C01_ird': ('E05S12C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E05S12C01_fire': ('E05S12C01_01_sh01.plist', False, ['Idle1']),
+            'E05S12C01_lighter1': ('E05S12C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E05S12C01_lighter2': ('E05S12C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E05S12C01_window': ('E05S12C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E05S12C01_WLight': ('E05S12C01_01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['fireBG', 'E05S12C01_window'],
+        'tappable': ['E05S12C01_dorvek', 'E05S12C01_miskel', 'E05S12C01_tarnol', 'E05S12C01_ird',
+                     'E05S12C01_window'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',
