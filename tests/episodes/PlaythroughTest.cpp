@@ -68,6 +68,7 @@ constexpr SceneRow kScenes[] = {
     {"E05Scene10", 4, 3, 5, kStormFinds, 0},
     {"E05Scene11", 4, 1, 5},
     {"E05Scene12", 4, 12, 4},
+    {"E05Scene13", 4, 24, 16},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -5,6 +5,7 @@
 #include "episodes/episode05/E05S10C01.h"
 #include "episodes/episode05/E05S11C01.h"
 #include "episodes/episode05/E05S12C01.h"
+#include "episodes/episode05/E05S13C01.h"
 
 namespace mokt {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr SceneFactoryRow kScenes[] = {
     {"E05Scene08", &makeScene<E05S08C01>}, {"E05Scene09", &makeScene<E05S09C01>},
     {"E05Scene10", &makeScene<E05S10C01>}, {"E05Scene11", &makeScene<E05S11C01>},
-    {"E05Scene12", &makeScene<E05S12C01>},
+    {"E05Scene12", &makeScene<E05S12C01>}, {"E05Scene13", &makeScene<E05S13C01>},
 };
 
 }  // namespace
