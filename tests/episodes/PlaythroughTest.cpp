@@ -69,6 +69,7 @@ constexpr SceneRow kScenes[] = {
     {"E05Scene11", 4, 1, 5},
     {"E05Scene12", 4, 12, 4},
     {"E05Scene13", 4, 24, 16},
+    {"E05Scene14", 4, 4, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -446,6 +446,19 @@ EXPECT = {
         'tappable': ['E05S13C01_%s' % n for n in ('ird', 'box', 'guard1', 'guard2', 'lesmar', 'corvath',
                                                   'preast', 'queen')],
     },
+    # The closing camp of episode 5 stands in the closing level of episode 1, which that
+    # scene's description builds.
+    'E05S14C01': {
+        'chapters': 4, 'arrows': 2,
+        'nodes': {
+            'E05S14C01_telo': ('E05S14C01_01_sh01.plist', False, ['Idle1', 'NT1']),
+            'E05S14C01_quen': ('E05S14C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E05S14C01_ludra': ('E05S14C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E05S14C01_sorn': ('E05S14C01_01_sh01.plist', False, ['Idle1', 'NT1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E05S14C01_telo', 'E05S14C01_quen', 'E05S14C01_ludra', 'E05S14C01_sorn'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',

@@ -6,16 +6,23 @@
 #include "episodes/episode05/E05S11C01.h"
 #include "episodes/episode05/E05S12C01.h"
 #include "episodes/episode05/E05S13C01.h"
+#include "episodes/episode05/E05S14C01.h"
 
 namespace mokt {
 namespace {
 
-// Compared in this order, whole and case-sensitive.
+// Compared in this order, whole and case-sensitive; one row a line.
+// clang-format off
 constexpr SceneFactoryRow kScenes[] = {
-    {"E05Scene08", &makeScene<E05S08C01>}, {"E05Scene09", &makeScene<E05S09C01>},
-    {"E05Scene10", &makeScene<E05S10C01>}, {"E05Scene11", &makeScene<E05S11C01>},
-    {"E05Scene12", &makeScene<E05S12C01>}, {"E05Scene13", &makeScene<E05S13C01>},
+    {"E05Scene08", &makeScene<E05S08C01>},
+    {"E05Scene09", &makeScene<E05S09C01>},
+    {"E05Scene10", &makeScene<E05S10C01>},
+    {"E05Scene11", &makeScene<E05S11C01>},
+    {"E05Scene12", &makeScene<E05S12C01>},
+    {"E05Scene13", &makeScene<E05S13C01>},
+    {"E05Scene14", &makeScene<E05S14C01>},
 };
+// clang-format on
 
 }  // namespace
 
