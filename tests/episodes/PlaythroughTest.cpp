@@ -42,15 +42,20 @@ struct SceneRow {
     int chapters;
     // Longest wait without a voice or a turn, such as a camera move.
     float longestPause;
-    // The taps that move the story on where no arrow waits.
+    // The taps that move the story on where no arrow waits, in the order they are awaited.
     std::span<const Find> finds = {};
     Blow blow = Blow::No;
+    // The last chapter the story stands in (-1: the scene's last); a scene that passes over
+    // its closing chapters at once never stands in them.
+    int lastChapter = -1;
 };
 
 // The pasture: a front bush, then a bush of the pasture, then the far tree.
 constexpr Find kPastureFinds[] = {{0, 0}, {1, 6}, {2, 2}};
 // The flood: the sanctuary, once its narration has been read.
 constexpr Find kFloodFinds[] = {{1, -1, "touchObject"}};
+// The storm: the first group in the boat, then the boat.
+constexpr Find kStormFinds[] = {{0, 1}, {0, 0}};
 
 // One row a scene, in the order of the book.
 // clang-format off
@@ -93,6 +98,13 @@ constexpr SceneRow kScenes[] = {
     {"E04Scene11", 3, 3, 4, {}, Blow::WhenListening},
     {"E04Scene12", 3, 5, 4},
     {"E04Scene13", 3, 8, 5},
+    {"E05Scene08", 4, 1, 8},
+    {"E05Scene09", 4, 1, 2},
+    {"E05Scene10", 4, 3, 5, kStormFinds, Blow::No, 0},
+    {"E05Scene11", 4, 1, 5},
+    {"E05Scene12", 4, 12, 4},
+    {"E05Scene13", 4, 24, 16},
+    {"E05Scene14", 4, 4, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on
@@ -141,12 +153,14 @@ protected:
         }
     }
 
-    // The thing to find of this chapter, once it listens for the tap.
+    // The thing to find of this chapter that listens for the tap now, if any.
     AnimationNode* waitingFind(const SceneRow& row) const {
         for (const Find& f : row.finds) {
             if (f.chapter == chapter() && !f.sprite) {
                 AnimationNode* n = node(f.node);
-                return n && n->hasTouchHandler() ? n : nullptr;
+                if (n && n->hasTouchHandler()) {
+                    return n;
+                }
             }
         }
         return nullptr;
@@ -242,7 +256,8 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
             << c.row.key << " stands still in chapter " << chapter();
     }
     EXPECT_TRUE(left(c.row)) << c.row.key << " never ended";
-    EXPECT_EQ(highestChapter, c.row.chapters - 1) << c.row.key;
+    EXPECT_EQ(highestChapter, c.row.lastChapter >= 0 ? c.row.lastChapter : c.row.chapters - 1)
+        << c.row.key;
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, PlaythroughTest, ::testing::ValuesIn(cases()),

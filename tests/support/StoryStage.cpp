@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "episodes/Episodes.h"
 #include "platform/files/FileUtils.h"
@@ -157,22 +158,29 @@ void StoryStage::tapAt(Point world) {
 
 void StoryStage::tap(AnimationNode& node) {
     // The middle of the points that hit the drawn parts, on a grid over the node's box.
-    // The parts are drawn magnified by the content scale from the node's corner.
+    // The parts are drawn magnified by the content scale from the node's corner. A node whose
+    // parts stand outside its box (a layer the camera holds scaled down) is searched over
+    // three times the box.
     const float c = Director::shared().contentScaleFactor();
-    const Rect box = node.nodeToWorldTransform().apply(Rect{{0, 0}, node.contentSize() * c});
-    constexpr int kGrid = 64;
+    const Rect own = node.nodeToWorldTransform().apply(Rect{{0, 0}, node.contentSize() * c});
+    const Rect wide{{own.minX() - own.size.width, own.minY() - own.size.height}, own.size * 3};
     Point sum;
     int hits = 0;
     Point first;
-    for (int i = 0; i < kGrid; ++i) {
-        for (int j = 0; j < kGrid; ++j) {
-            const Point p{box.minX() + box.size.width * (i + 0.5f) / kGrid,
-                          box.minY() + box.size.height * (j + 0.5f) / kGrid};
-            if (node.hitsWorldPoint(p)) {
-                if (hits++ == 0) {
-                    first = p;
+    for (const auto& [box, grid] : {std::pair{own, 64}, std::pair{wide, 192}}) {
+        if (hits > 0) {
+            break;
+        }
+        for (int i = 0; i < grid; ++i) {
+            for (int j = 0; j < grid; ++j) {
+                const Point p{box.minX() + box.size.width * (i + 0.5f) / float(grid),
+                              box.minY() + box.size.height * (j + 0.5f) / float(grid)};
+                if (node.hitsWorldPoint(p)) {
+                    if (hits++ == 0) {
+                        first = p;
+                    }
+                    sum += p;
                 }
-                sum += p;
             }
         }
     }

@@ -270,6 +270,20 @@ def m_slides(part, f, n, p):
     return pose
 
 
+def m_hoist(part, f, n, p):
+    """Moves from `from` to `to` (offsets, eased), fluttering as it goes: a flag up its pole,
+    a boat on a wave. The same point twice holds the part there."""
+    pose = Pose()
+    start, end = p.get('from', [0.0, 0.0]), p.get('to', [0.0, 0.0])
+    t = f / (n - 1) if n > 1 else 1
+    k = 0.5 - 0.5 * math.cos(math.pi * t)
+    pose.dx = start[0] + (end[0] - start[0]) * k
+    pose.dy = start[1] + (end[1] - start[1]) * k
+    pose.rot = p.get('amp', 0.0) * math.sin(2 * math.pi * f / n)
+    pose.pivot = (part.x - part.size[0] / 2, part.y)
+    return pose
+
+
 def m_count(part, f, n, p):
     """A still count: the first `amp` parts show, the others stand faded (a strip of lives)."""
     pose = Pose()
@@ -284,7 +298,7 @@ MOTIONS = {
     'rest': (m_rest, 36), 'sway': (m_sway, 96), 'pulse': (m_pulse, 48), 'wobble': (m_wobble, 24),
     'burst': (m_burst, 60), 'still': (m_still, 12), 'bob': (m_bob, 20), 'draw': (m_draw, 16),
     'fadeout': (m_fadeout, 24), 'drift': (m_drift, 96), 'slides': (m_slides, 240),
-    'count': (m_count, 1),
+    'count': (m_count, 1), 'hoist': (m_hoist, 36),
 }
 
 # Motions whose first frame must stand off stage, and those whose last frame must.

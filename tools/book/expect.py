@@ -602,6 +602,107 @@ EXPECT = {
         'tappable': ['E07S12C01_hesk', 'E07S12C01_durvan', 'E07S12C01_jars', 'E07S12C01_man'],
         'sounds': ['E01S01C01_pot'],
     },
+    # Episode 5, from the flags on the hill to the closing camp.
+    'E05S08C01': {
+        'chapters': 1,
+        'level': 'E05S08C01.plhs',
+        'sprites': ['E05S08C01_front1_1905x639', 'E05S08C01_front2_1501x1163'],
+        'nodes': {
+            'E05S08C01_flag1': ('E05S08C01_01_sh01.plist', False, ['Idle1', 'Active1', 'Idle2', 'Active2']),
+            'E05S08C01_flag2': ('E05S08C01_02_sh02.plist', False, ['Idle1', 'ACtive1', 'Idle2', 'Active2']),
+            'E05S08C01_clouds': ('E05S08C01_01_sh01.plist', False, ['Idle1']),
+            'E05S08C01_grass': ('E05S08C01_02_sh02.plist', False, ['Idle1']),
+            'E05S08C01_trees': ('E05S08C01_02_sh02.plist', False, ['Idle1']),
+            'E05S08C01_flagsPole': ('E05S08C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'sounds': ['E05S08C01_flags'],
+        'tappable': ['E05S08C01_flag1', 'E05S08C01_flag2'],
+    },
+    'E05S09C01': {
+        'chapters': 1,
+        'level': 'E05S09C01.plhs',
+        'nodes': dict([('E05S09C01_%s' % n, ('E05S09C01_01_sh01.plist', False, ['Idle1']))
+                       for n in ('camel', 'dust', 'farDust', 'front', 'g1', 'g2', 'g3', 'g4')] +
+                      [('E05S09C01_caravan', ('E05S09C01_02_sh02.plist', False, ['Idle1']))]),
+    },
+    'E05S10C01': {
+        'chapters': 3,
+        'level': 'E05S10C01.plhs',
+        'nodes': {
+            'E05S10C01_boat': ('E05S10C01_sh01.plist', False, ['Idle1', 'Active1', 'Idle2', 'Active2']),
+            'E05S10C01_characters': ('E05S10C01_sh01.plist', False, ['Active1', 'Idle1', 'Active2']),
+            'E05S10C01_characters2': ('E05S10C01_sh01.plist', False, ['Active1', 'Idle1', 'Active2']),
+            'E05S10C01_rocks': ('E05S10C01_sh01.plist', False, ['Idle1']),
+            'E05S10C01_tree1': ('E05S10C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E05S10C01_tree2': ('E05S10C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E05S10C01_waves': ('E05S10C01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E05S10C01_stormBG', 'E01S02C01_tree'],
+        'tappable': ['E05S10C01_tree1', 'E05S10C01_tree2', 'E05S10C01_characters'],
+    },
+    'E05S11C01': {
+        'chapters': 1,
+        'level': 'E05S11C01.plhs',
+        'sprites': ['E05S11C01_frontleft', 'E05S11C01_frontright'],
+        'nodes': dict([('E05S11C01_%s' % n, ('E05S11C01_01_sh01.plist', False, ['Idle1'])) for n in ('camel', 'flags')] +
+                      [('E05S11C01_%s' % n, ('E05S11C01_02_sh02.plist', False, ['Idle1']))
+                       for n in ('clouds', 'grass', 'lesmar', 'man', 'trees', 'woman')]),
+    },
+    'E05S12C01': {
+        'chapters': 12, 'arrows': 4,
+        'level': 'E05S12C01.plhs',
+        'nodes': {
+            'E05S12C01_dorvek': ('E05S12C01_01_sh01.plist', True,
+                                 ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'NT', 'NT2']),
+            'E05S12C01_miskel': ('E05S12C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT']),
+            'E05S12C01_tarnol': ('E05S12C01_01_sh01.plist', True,
+                                 ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT']),
+            'E05S12C01_ird': ('E05S12C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E05S12C01_fire': ('E05S12C01_01_sh01.plist', False, ['Idle1']),
+            'E05S12C01_lighter1': ('E05S12C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E05S12C01_lighter2': ('E05S12C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E05S12C01_window': ('E05S12C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E05S12C01_WLight': ('E05S12C01_01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['fireBG', 'E05S12C01_window'],
+        'tappable': ['E05S12C01_dorvek', 'E05S12C01_miskel', 'E05S12C01_tarnol', 'E05S12C01_ird',
+                     'E05S12C01_window'],
+    },
+    'E05S13C01': {
+        'chapters': 24, 'arrows': 5,
+        'level': 'E05S13C01.plhs',
+        'nodes': {
+            'E05S13C01_ird': ('E05S13C01_02_sh02.plist', True,
+                              ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT']),
+            'E05S13C01_box': ('E05S13C01_01_sh01.plist', False, ['Idle1', 'Idle2', 'Active1', 'Active2']),
+            'E05S13C01_guard1': ('E05S13C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3']),
+            'E05S13C01_guard2': ('E05S13C01_01_sh01.plist', False, ['Idle1', 'Active1', 'Active2']),
+            'E05S13C01_lesmar': ('E05S13C01_02_sh02.plist', True,
+                                 ['Idle1', 'NT'] + ['Active%d' % n for n in range(1, 8)]),
+            'E05S13C01_corvath': ('E05S13C01_02_sh02.plist', True,
+                                  ['Idle1', 'NT'] + ['Active%d' % n for n in range(1, 11)]),
+            'E05S13C01_preast': ('E05S13C01_02_sh02.plist', True, ['Idle1', 'Active1', 'Active2', 'NT']),
+            'E05S13C01_queen': ('E05S13C01_02_sh02.plist', False,
+                                ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'Active4']),
+            'E05S13C01_windowLight': ('E05S13C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'sounds': ['E05S13C01_crowds', 'E05S13C01_guardhitGround', 'E05S13C01_Box'],
+        'tappable': ['E05S13C01_%s' % n for n in ('ird', 'box', 'guard1', 'guard2', 'lesmar', 'corvath',
+                                                  'preast', 'queen')],
+    },
+    # The closing camp of episode 5 stands in the closing level of episode 1, which that
+    # scene's description builds.
+    'E05S14C01': {
+        'chapters': 4, 'arrows': 2,
+        'nodes': {
+            'E05S14C01_telo': ('E05S14C01_01_sh01.plist', False, ['Idle1', 'NT1']),
+            'E05S14C01_quen': ('E05S14C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E05S14C01_ludra': ('E05S14C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E05S14C01_sorn': ('E05S14C01_01_sh01.plist', False, ['Idle1', 'NT1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E05S14C01_telo', 'E05S14C01_quen', 'E05S14C01_ludra', 'E05S14C01_sorn'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',

@@ -59,7 +59,8 @@ class SceneReader:
     def read(self):
         c, d = self.c, self.data
         c.only(d, {'scene', 'screen', 'key', 'folder', 'sheets', 'frames', 'nodes', 'level', 'chapters',
-                   'arrows', 'sounds', 'group_sounds', 'about', 'images', 'data', 'prefix', 'voices'},
+                   'arrows', 'sounds', 'group_sounds', 'about', 'images', 'data', 'prefix', 'voices',
+                   'view'},
                'the scene')
         # A screen (the splash, a menu) has pictures and sounds but no chapters.
         self.screen = 'screen' in d
@@ -145,6 +146,11 @@ class SceneReader:
             expect.check(self, self.out, c)
             return self.out
         self.read_voices(c.get(d, 'voices', dict, 'the scene', {}))
+        # The framing in which the lines are said and the arrows stand, when the camera holds
+        # the layer scaled or moved then: bubbles and arrows stand on the scene, over the layer.
+        view = c.get(d, 'view', dict, 'the scene', {})
+        c.only(view, {'scale', 'layer'}, 'view')
+        self.view = (c.get(view, 'scale', float, 'view', 1.0), c.point(view, 'layer', 'view', [0.0, 0.0]))
         chapters = c.get(d, 'chapters', list, 'the scene')
         if not chapters:
             c.fail('a scene needs at least one chapter')
@@ -589,7 +595,9 @@ class SceneReader:
     # -- placement of bubbles and arrows -------------------------------------------
 
     def head(self, node):
-        return node['at'][0], node['at'][1] + node['height']
+        scale, (lx, ly) = getattr(self, 'view', (1.0, (0.0, 0.0)))
+        x, y = node['at'][0], node['at'][1] + node['height']
+        return CENTRE[0] + (x - CENTRE[0]) * scale + lx, CENTRE[1] + (y - CENTRE[1]) * scale + ly
 
     def arrow_point(self, speaker):
         if speaker not in self.nodes:

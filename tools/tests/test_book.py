@@ -213,6 +213,22 @@ class BuiltBook(unittest.TestCase):
         lines = load(self.path('episodes', 'assets', 'Episodes', 'Episode01', 'episode01_en.plist'))
         self.assertEqual(len(lines['Text'][0][1][2]['subText']), 2, 'Hesk has two sub-texts in chapter 2')
 
+    def test_arrows_stand_over_speakers_in_the_framing_of_their_lines(self):
+        # The court's lines are said with the layer at half size, moved up by 80 points: its
+        # arrows stand where the speakers appear then, not where the layer's points would be.
+        folder = self.path('episodes', 'assets', 'Episodes', 'Episode05')
+        episode = load(os.path.join(folder, 'episode05.plist'))
+        group = [g for g in episode['Scenes'] if 'E05Scene13' in g][0]
+        index = episode['Scenes'].index(group)
+        arrows = load(os.path.join(folder, 'episode05_en.plist'))['TouchArrow'][index]
+        self.assertEqual(len(arrows), 5)
+        corvath = arrows[3]['position']
+        # Corvath stands at (277, -96) in the layer: on the screen at about (300, 125).
+        self.assertLess(abs(corvath['x'] - 300), 3)
+        self.assertTrue(125 < corvath['y'] < 384)
+        for arrow in arrows:
+            self.assertTrue(0 <= arrow['position']['x'] < 615 and 0 <= arrow['position']['y'] < 384)
+
     def test_downloads_unpack_into_the_writable_path(self):
         for base, needed in (('MoktSharedAssets', 'assets/Audio/Bubble_CrossOut.mp3'),
                              ('MoktAllEpisodes', 'assets/Episodes/Episode01/episode01_en.plist')):

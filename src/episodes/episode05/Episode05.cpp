@@ -1,11 +1,33 @@
 #include "episodes/episode05/Episode05.h"
 
-namespace mokt {
+#include "episodes/episode05/E05S08C01.h"
+#include "episodes/episode05/E05S09C01.h"
+#include "episodes/episode05/E05S10C01.h"
+#include "episodes/episode05/E05S11C01.h"
+#include "episodes/episode05/E05S12C01.h"
+#include "episodes/episode05/E05S13C01.h"
+#include "episodes/episode05/E05S14C01.h"
 
-// The factory table grows as the episode's scenes are written; until then every key of the
-// episode's list is unknown, and the story goes back to the main menu.
+namespace mokt {
+namespace {
+
+// Compared in this order, whole and case-sensitive; one row a line.
+// clang-format off
+constexpr SceneFactoryRow kScenes[] = {
+    {"E05Scene08", &makeScene<E05S08C01>},
+    {"E05Scene09", &makeScene<E05S09C01>},
+    {"E05Scene10", &makeScene<E05S10C01>},
+    {"E05Scene11", &makeScene<E05S11C01>},
+    {"E05Scene12", &makeScene<E05S12C01>},
+    {"E05Scene13", &makeScene<E05S13C01>},
+    {"E05Scene14", &makeScene<E05S14C01>},
+};
+// clang-format on
+
+}  // namespace
+
 PelkScene* Episode05::getEpisodeScene(int group, int index) {
-    return sceneFromTable(group, index, {});
+    return sceneFromTable(group, index, kScenes);
 }
 
 }  // namespace mokt
