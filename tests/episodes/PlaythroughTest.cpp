@@ -7,7 +7,9 @@
 #include <span>
 
 #include "platform/animation/AnimationNode.h"
+#include "platform/gesture/SwipeRecognizer.h"
 #include "story/audio/AudioManager.h"
+#include "story/layers/PelkLayer.h"
 #include "story/position/EpisodeManager.h"
 #include "story/quiz/QuestionBubbleLayer.h"
 #include "story/scenes/PelkScene.h"
@@ -58,6 +60,10 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene02", 1, 1, 4},
     {"E02Scene03", 1, 2, 2},
     {"E02Scene04", 1, 2, 2},
+    {"E02Scene05", 1, 2, 1},
+    {"E02Scene06", 1, 11, 1},
+    // Torn by swipes in auto-play too; five seconds after the last tear.
+    {"PaperScene01", 1, 1, 5},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on
@@ -117,6 +123,21 @@ protected:
         return nullptr;
     }
 
+    // A swipe recognizer that listens on the scene, if any.
+    SwipeRecognizer* waitingRecognizer() const {
+        const PelkScene* shown = scene();
+        if (!shown || !shown->mainLayer) {
+            return nullptr;
+        }
+        for (Node* child : shown->mainLayer->children()) {
+            auto* recognizer = dynamic_cast<SwipeRecognizer*>(child);
+            if (recognizer && recognizer->hasTarget()) {
+                return recognizer;
+            }
+        }
+        return nullptr;
+    }
+
     // The right answer of a quiz that stands on the scene, once it can be tapped.
     QuestionBubbleLayer* rightAnswer() const {
         for (Node* child : scene()->children()) {
@@ -166,6 +187,11 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
             tap(*found);
             idle = 0;
             continue;
+        }
+        if (waitingRecognizer()) {
+            // A swipe during a tear is dropped, so the stroke is repeated every half second.
+            swipe({200, 190}, {360, 190});
+            idle = 0;
         }
         if (QuestionBubbleLayer* answer = rightAnswer(); answer && c.mode == Mode::Touch) {
             const Rect box = answer->boundingBox();

@@ -302,6 +302,44 @@ EXPECT = {
         'sounds': ['E02S04C01_Sheep01', 'E02S04C01_BirdLToR', 'E02S04C01_BirdRToL'],
         'tappable': ['E02S04C01_%s' % n for n in ('sheep03', 'sheep02', 'sheep01', 'bird01', 'bird02', 'bird03')],
     },
+    'E02S05C01': {
+        'chapters': 2,
+        'level': 'E02S05C01.plhs', 'parallax': True,
+        'nodes': {
+            'E02S05C01_lights': ('E02S05C01_sh01.plist', False, ['Idle1']),
+            'E02S05C01_ismold': ('E02S05C01_sh01.plist', False, ['Idle1', 'Active1']),
+        },
+    },
+    'E02S06C01': {
+        'chapters': 11, 'arrows': 2,
+        'level': 'E02S06C01.plhs',
+        'nodes': {
+            'E02S06C01_wendrik': ('E02S06C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Actvie3', 'Active4', 'NT']),
+            'E02S06C01_ismold': ('E02S06C01_sh01.plist', True,
+                                 ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT']),
+            'E02S06C01_lights': ('E02S06C01_sh01.plist', False, ['Idle1']),
+            'E02S06C01_books': ('E02S06C01_sh01.plist', False, ['Idle1']),
+            'E02S06C01_fronts': ('E02S06C01_sh01.plist', False, ['Active1']),
+            'E02S06C01_backjars': ('E02S06C01_sh01.plist', False, ['Active1']),
+        },
+        'sounds': ['E02S06C01_PotsOnTable', 'E02S06C01_Book', 'E02S06C01_Vases'],
+        'tappable': ['E02S06C01_' + f for f in ('wendrik', 'ismold', 'books', 'fronts', 'backjars')],
+    },
+    # The paper-tear scene; its sheets and background are drawn once per language, and the
+    # Arabic top sheet's tear is " Active1" with its leading blank.
+    'papers01': {
+        'chapters': 1,
+        'frames': ['papers_bg'],
+        'nodes': {
+            'papers01_Bg_en': ('Papers01_sh01.plist', False, ['Idle1']),
+            'papers01_Bg_ar': ('Papers01_sh01.plist', False, ['Idle1']),
+            'papers01_en': ('Papers01_sh01.plist', False, ['Idle1', 'Idle2', 'Idle3', 'Active1', 'Active2', 'Active3']),
+            'papers01_ar': ('Papers01_sh01.plist', False, ['Idle1', 'Idle2', 'Idle3', ' Active1', 'Active2', 'Active3']),
+            'papers01_over': ('Papers01_sh01.plist', False, ['Idle1']),
+            'papers01_hand': ('Papers01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['Paper_tear01', 'Paper_tear02'],
+    },
     # The pasture to the end of the episode.
     'E01S09C01': {
         'chapters': 3, 'arrows': 1,

@@ -4,6 +4,9 @@
 #include "episodes/episode02/E02S02C01.h"
 #include "episodes/episode02/E02S03C01.h"
 #include "episodes/episode02/E02S04C01.h"
+#include "episodes/episode02/E02S05C01.h"
+#include "episodes/episode02/E02S06C01.h"
+#include "episodes/episode02/PapersScene01.h"
 
 namespace mokt {
 namespace {
@@ -15,6 +18,9 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E02Scene02", &makeScene<E02S02C01>},
     {"E02Scene03", &makeScene<E02S03C01>},
     {"E02Scene04", &makeScene<E02S04C01>},
+    {"E02Scene05", &makeScene<E02S05C01>},
+    {"E02Scene06", &makeScene<E02S06C01>},
+    {"PaperScene01", &makeScene<PapersScene01>},
 };
 // clang-format on
 
