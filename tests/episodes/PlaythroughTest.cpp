@@ -64,6 +64,9 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene06", 1, 11, 1},
     // Torn by swipes in auto-play too; five seconds after the last tear.
     {"PaperScene01", 1, 1, 5},
+    {"E02Scene07", 1, 9, 1},
+    {"E02Scene08", 1, 1, 1},
+    {"E02Scene09", 1, 8, 5},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -340,6 +340,43 @@ EXPECT = {
         },
         'sounds': ['Paper_tear01', 'Paper_tear02'],
     },
+    'E02S07C01': {
+        'chapters': 9, 'arrows': 2,
+        'level': 'E02S07C01.plhs',
+        'nodes': {
+            'E02S07C01_barmeel': ('E02S07C01_sh01.plist', False, ['Active1']),
+            'E02S07C01_br_cover': ('E02S07C01_sh01.plist', False, ['Idle1']),
+            'E02S07C01_dealer': ('E02S07C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E02S07C01_red_cover': ('E02S07C01_sh01.plist', False, ['Idle1']),
+            'E02S07C01_camel': ('E02S07C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E02S07C01_boy1': ('E02S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'NT1']),
+            'E02S07C01_boy2': ('E02S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT1']),
+            'E02S07C01_dust': ('E02S07C01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E02S07C01_Barrell', 'E02S07C01_camel', 'E02S07C01_Man'],
+        'tappable': ['E02S07C01_' + f for f in ('boy1', 'boy2', 'barmeel', 'camel', 'dealer')],
+    },
+    'E02S08C01': {
+        'chapters': 1,
+        'nodes': {
+            'E02S08C01_bg': ('E02S08C01_sh01.plist', True, ['Idle1']),
+            'E02S08C01_bird': ('E02S08C01_sh01.plist', False, ['Idle1']),
+        },
+    },
+    # The closing camp on the first episode's closing level; its bird, jar and tent are the
+    # opening scene's files.
+    'E02S09C01': {
+        'chapters': 8, 'arrows': 4,
+        'nodes': {
+            'E02S09C01_telo': ('E02S09C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E02S09C01_hesk': ('E02S09C01_01_sh01.plist', True,
+                               ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active4', 'NT1', 'NT2']),
+            'E02S09C01_ludra': ('E02S09C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E02S09C01_sorn': ('E02S09C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E02S09C01_telo', 'E02S09C01_hesk', 'E02S09C01_ludra', 'E02S09C01_sorn'],
+    },
     # The pasture to the end of the episode.
     'E01S09C01': {
         'chapters': 3, 'arrows': 1,
