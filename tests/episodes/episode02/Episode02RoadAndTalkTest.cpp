@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/gesture/SwipeRecognizer.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/level/ParallaxNode.h"
 #include "story/layers/PelkLayer.h"
@@ -149,6 +150,19 @@ TEST_F(RoadAndTalk, TheEnglishPaperTearsItsTopSheetWithActive1) {
     ASSERT_TRUE(open(kEpisode2, "PaperScene01", 0, PelkLanguageEnglish));
     swipe({360, 190}, {200, 190});
     EXPECT_EQ(node(TopSheet)->currentSection(), "Active1");
+}
+
+TEST_F(RoadAndTalk, NoSwipeTearsAfterTheChapterHasEnded) {
+    ASSERT_TRUE(open(kEpisode2, "PaperScene01", 0, PelkLanguageEnglish));
+    const Ref<PelkLayer> layer = scene()->mainLayer;
+    const Ref<AnimationNode> top = node(TopSheet);
+    tapNext();
+    for (Node* child : layer->children()) {
+        auto* recognizer = dynamic_cast<SwipeRecognizer*>(child);
+        EXPECT_FALSE(recognizer && recognizer->hasTarget()) << "a recognizer outlived its chapter";
+    }
+    swipe({200, 190}, {360, 190});
+    EXPECT_EQ(top->currentSection(), "Idle1");
 }
 
 TEST_F(RoadAndTalk, ThePaperWaitsForSwipesInAutoPlay) {
