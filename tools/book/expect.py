@@ -356,8 +356,9 @@ EXPECT = {
         'sounds': ['E02S07C01_Barrell', 'E02S07C01_camel', 'E02S07C01_Man'],
         'tappable': ['E02S07C01_' + f for f in ('boy1', 'boy2', 'barmeel', 'camel', 'dealer')],
     },
+    # The bird sets off 20 s into the narration, so the narration lasts longer than that.
     'E02S08C01': {
-        'chapters': 1,
+        'chapters': 1, 'narration_longer': {0: 20},
         'nodes': {
             'E02S08C01_bg': ('E02S08C01_sh01.plist', True, ['Idle1']),
             'E02S08C01_bird': ('E02S08C01_sh01.plist', False, ['Idle1']),
@@ -491,6 +492,16 @@ def check(reader, out, checker):
     for sound in want.get('sounds', []):
         if sound not in out.sounds:
             checker.fail('the scene\'s code plays "%s"; list it under "sounds"' % sound)
+
+    for index, least in want.get('narration_longer', {}).items():
+        chapter = (reader.data.get('chapters') or [])[index]
+        lines = reader.lines(chapter['narration'], 'chapter %d' % index)
+        for lang in ('en', 'ar'):
+            voice = reader.book.voices['narrator'][lang]
+            spoken = sum(reader.book.spoken_seconds(line[lang], voice) for line in lines)
+            if spoken <= least:
+                checker.fail('the narration of chapter %d lasts %.1f s in "%s"; the scene\'s code needs '
+                             'more than %g s' % (index, spoken, lang, least))
 
     tappable = [files[f] for f in want.get('tappable', [])]
     for i, a in enumerate(tappable):

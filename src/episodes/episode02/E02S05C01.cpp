@@ -37,8 +37,9 @@ constexpr float kZoomOutOther = 12;
 }  // namespace
 
 bool E02S05C01Layer::setUpLayer() {
-    if (!SceneLayer::setUpLayer() ||
-        !buildScene("E02S05C01.plhs", "Episode02/Scene05", kNodes, 0)) {
+    // The nodes stand on the layer itself, so no level layer is asked for.
+    if (!SceneLayer::setUpLayer() || !loadLevel("E02S05C01.plhs") ||
+        !buildScene("", "Episode02/Scene05", kNodes, 0)) {
         return false;
     }
     parallax_ = loader->parallaxNode("Parallax");
