@@ -10,6 +10,7 @@
 #include "bridge/HostCallbacks.h"
 #include "bridge/MicBlowDetector.h"
 #include "platform/animation/AnimationNode.h"
+#include "platform/gesture/SwipeRecognizer.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/level/LevelSprite.h"
 #include "story/audio/AudioManager.h"
@@ -78,6 +79,13 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene02", 1, 1, 4},
     {"E02Scene03", 1, 2, 2},
     {"E02Scene04", 1, 2, 2},
+    {"E02Scene05", 1, 2, 1},
+    {"E02Scene06", 1, 11, 1},
+    // Torn by swipes in auto-play too; five seconds after the last tear.
+    {"PaperScene01", 1, 1, 5},
+    {"E02Scene07", 1, 9, 1},
+    {"E02Scene08", 1, 1, 1},
+    {"E02Scene09", 1, 8, 5},
     {"E03Scene01", 2, 4, 18},
     {"E03Scene02", 2, 1, 1},
     {"E03Scene03", 2, 13, 4},
@@ -181,6 +189,21 @@ protected:
         return std::nullopt;
     }
 
+    // A swipe recognizer that listens on the scene, if any.
+    SwipeRecognizer* waitingRecognizer() const {
+        const PelkScene* shown = scene();
+        if (!shown || !shown->mainLayer) {
+            return nullptr;
+        }
+        for (Node* child : shown->mainLayer->children()) {
+            auto* recognizer = dynamic_cast<SwipeRecognizer*>(child);
+            if (recognizer && recognizer->hasTarget()) {
+                return recognizer;
+            }
+        }
+        return nullptr;
+    }
+
     // The right answer of a quiz that stands on the scene, once it can be tapped.
     QuestionBubbleLayer* rightAnswer() const {
         for (Node* child : scene()->children()) {
@@ -245,6 +268,11 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
             tapAt(*found);
             idle = 0;
             continue;
+        }
+        if (waitingRecognizer()) {
+            // A swipe during a tear is dropped, so the stroke is repeated every half second.
+            swipe({200, 190}, {360, 190});
+            idle = 0;
         }
         if (QuestionBubbleLayer* answer = rightAnswer(); answer && c.mode == Mode::Touch) {
             const Rect box = answer->boundingBox();

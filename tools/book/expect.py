@@ -366,6 +366,82 @@ EXPECT = {
                    'E03S05C01_IrishFluteStringSectionP', 'E03S05C01_Aya', 'E03S03C01_kabbaCurtainsFall',
                    'E03S05C01_thunderTouch'],
     },
+    'E02S05C01': {
+        'chapters': 2,
+        'level': 'E02S05C01.plhs', 'parallax': True,
+        'nodes': {
+            'E02S05C01_lights': ('E02S05C01_sh01.plist', False, ['Idle1']),
+            'E02S05C01_ismold': ('E02S05C01_sh01.plist', False, ['Idle1', 'Active1']),
+        },
+    },
+    'E02S06C01': {
+        'chapters': 11, 'arrows': 2,
+        'level': 'E02S06C01.plhs',
+        'nodes': {
+            'E02S06C01_wendrik': ('E02S06C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Actvie3', 'Active4', 'NT']),
+            'E02S06C01_ismold': ('E02S06C01_sh01.plist', True,
+                                 ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT']),
+            'E02S06C01_lights': ('E02S06C01_sh01.plist', False, ['Idle1']),
+            'E02S06C01_books': ('E02S06C01_sh01.plist', False, ['Idle1']),
+            'E02S06C01_fronts': ('E02S06C01_sh01.plist', False, ['Active1']),
+            'E02S06C01_backjars': ('E02S06C01_sh01.plist', False, ['Active1']),
+        },
+        'sounds': ['E02S06C01_PotsOnTable', 'E02S06C01_Book', 'E02S06C01_Vases'],
+        'tappable': ['E02S06C01_' + f for f in ('wendrik', 'ismold', 'books', 'fronts', 'backjars')],
+    },
+    # The paper-tear scene; its sheets and background are drawn once per language, and the
+    # Arabic top sheet's tear is " Active1" with its leading blank.
+    'papers01': {
+        'chapters': 1,
+        'frames': ['papers_bg'],
+        'nodes': {
+            'papers01_Bg_en': ('Papers01_sh01.plist', False, ['Idle1']),
+            'papers01_Bg_ar': ('Papers01_sh01.plist', False, ['Idle1']),
+            'papers01_en': ('Papers01_sh01.plist', False, ['Idle1', 'Idle2', 'Idle3', 'Active1', 'Active2', 'Active3']),
+            'papers01_ar': ('Papers01_sh01.plist', False, ['Idle1', 'Idle2', 'Idle3', ' Active1', 'Active2', 'Active3']),
+            'papers01_over': ('Papers01_sh01.plist', False, ['Idle1']),
+            'papers01_hand': ('Papers01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['Paper_tear01', 'Paper_tear02'],
+    },
+    'E02S07C01': {
+        'chapters': 9, 'arrows': 2,
+        'level': 'E02S07C01.plhs',
+        'nodes': {
+            'E02S07C01_barmeel': ('E02S07C01_sh01.plist', False, ['Active1']),
+            'E02S07C01_br_cover': ('E02S07C01_sh01.plist', False, ['Idle1']),
+            'E02S07C01_dealer': ('E02S07C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E02S07C01_red_cover': ('E02S07C01_sh01.plist', False, ['Idle1']),
+            'E02S07C01_camel': ('E02S07C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E02S07C01_boy1': ('E02S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'NT1']),
+            'E02S07C01_boy2': ('E02S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT1']),
+            'E02S07C01_dust': ('E02S07C01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E02S07C01_Barrell', 'E02S07C01_camel', 'E02S07C01_Man'],
+        'tappable': ['E02S07C01_' + f for f in ('boy1', 'boy2', 'barmeel', 'camel', 'dealer')],
+    },
+    # The bird sets off 20 s into the narration, so the narration lasts longer than that.
+    'E02S08C01': {
+        'chapters': 1, 'narration_longer': {0: 20},
+        'nodes': {
+            'E02S08C01_bg': ('E02S08C01_sh01.plist', True, ['Idle1']),
+            'E02S08C01_bird': ('E02S08C01_sh01.plist', False, ['Idle1']),
+        },
+    },
+    # The closing camp on the first episode's closing level; its bird, jar and tent are the
+    # opening scene's files.
+    'E02S09C01': {
+        'chapters': 8, 'arrows': 4,
+        'nodes': {
+            'E02S09C01_telo': ('E02S09C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E02S09C01_hesk': ('E02S09C01_01_sh01.plist', True,
+                               ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active4', 'NT1', 'NT2']),
+            'E02S09C01_ludra': ('E02S09C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E02S09C01_sorn': ('E02S09C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E02S09C01_telo', 'E02S09C01_hesk', 'E02S09C01_ludra', 'E02S09C01_sorn'],
+    },
     # The pasture to the end of the episode.
     'E01S09C01': {
         'chapters': 3, 'arrows': 1,
@@ -770,6 +846,16 @@ def check(reader, out, checker):
     for sound in want.get('sounds', []):
         if sound not in out.sounds:
             checker.fail('the scene\'s code plays "%s"; list it under "sounds"' % sound)
+
+    for index, least in want.get('narration_longer', {}).items():
+        chapter = (reader.data.get('chapters') or [])[index]
+        lines = reader.lines(chapter['narration'], 'chapter %d' % index)
+        for lang in ('en', 'ar'):
+            voice = reader.book.voices['narrator'][lang]
+            spoken = sum(reader.book.spoken_seconds(line[lang], voice) for line in lines)
+            if spoken <= least:
+                checker.fail('the narration of chapter %d lasts %.1f s in "%s"; the scene\'s code needs '
+                             'more than %g s' % (index, spoken, lang, least))
 
     tappable = [files[f] for f in want.get('tappable', [])]
     for i, a in enumerate(tappable):

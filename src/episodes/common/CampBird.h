@@ -12,8 +12,10 @@ namespace mokt {
 
 class CampBird {
 public:
-    // `listen` registers the bird's tap handler again.
-    explicit CampBird(std::function<void(AnimationNode&)> listen) : listen_(std::move(listen)) {}
+    // `listen` registers the bird's tap handler again. `afterFirstStartle` is how the rest
+    // that follows the first startle plays: once (it then sits on its last frame) or looping.
+    explicit CampBird(std::function<void(AnimationNode&)> listen, Loop afterFirstStartle = Loop::No)
+        : listen_(std::move(listen)), afterFirstStartle_(afterFirstStartle) {}
 
     // The tap: a coin seeded with the current second decides; the bird stops listening.
     void onTouched(AnimationNode& bird);
@@ -22,6 +24,7 @@ public:
 
 private:
     std::function<void(AnimationNode&)> listen_;
+    Loop afterFirstStartle_;
 };
 
 }  // namespace mokt

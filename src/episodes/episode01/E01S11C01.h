@@ -6,12 +6,12 @@
 
 #include "episodes/common/Camp.h"
 #include "episodes/common/CampBird.h"
+#include "episodes/common/CampDusk.h"
 #include "episodes/common/SceneLayer.h"
 #include "story/overlays/TestColorLayer.h"
 
 namespace mokt {
 
-class ColorLayer;
 class ParallaxNode;
 
 class E01S11C01Layer : public Creatable<E01S11C01Layer, SceneLayer> {
@@ -56,8 +56,7 @@ private:
     ParallaxNode* parallax_ = nullptr;
     CampFronts fronts_;
     CampBird bird_;
-    Ref<ColorLayer> tint_;
-    Ref<ColorLayer> fade_;
+    CampDusk dusk_;
 };
 
 class E01S11C01 : public Creatable<E01S11C01, StoryScene<E01S11C01Layer>>,

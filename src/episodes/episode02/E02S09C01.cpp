@@ -1,0 +1,319 @@
+#include "episodes/episode02/E02S09C01.h"
+
+#include "platform/core/Log.h"
+#include "platform/level/ParallaxNode.h"
+#include "platform/render/SpriteFrame.h"
+
+namespace mokt {
+namespace {
+
+enum NodeId { Telo, Hesk, Bird, Ludra, Jar, Sorn, Tent };
+enum BubbleId { TeloBubble, HeskBubble, SornBubble, LudraBubble };
+
+constexpr const char* kPeople = "E02S09C01_01_sh01.plist";
+constexpr int kTeloZ = 5;
+
+// In the order they are made, which is the order they are drawn in.
+constexpr NodeRow kNodes[] = {
+    {.id = Hesk, .voiced = "E02S09C01_hesk", .sheet = kPeople},
+    {.id = Telo, .voiced = "E02S09C01_telo", .sheet = kPeople, .z = kTeloZ},
+    campBirdRow(Bird),
+    {.id = Ludra, .voiced = "E02S09C01_ludra", .sheet = kPeople},
+    campJarRow(Jar),
+    {.id = Sorn, .voiced = "E02S09C01_sorn", .sheet = kPeople},
+    campTentRow(Tent),
+};
+
+// Everything rides the parallax node, which stands still in this scene.
+constexpr Point kRideAlong{0, 1};
+
+constexpr Point kSornAt{350, 190};
+constexpr Point kHeskAt{330, 253};
+constexpr Point kTeloAt{200, 180};
+constexpr Point kLudraAt{130, 190};
+constexpr bool kFlipped = true;
+constexpr bool kUnflipped = false;
+
+bool oneOf(const std::string& section, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (section == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isLineOrNT(const std::string& section) {
+    return oneOf(section, {"Active1", "Active2", "Active3", "Active4", "NT1"});
+}
+
+}  // namespace
+
+// The bird's rest after its first startle loops in this camp.
+E02S09C01Layer::E02S09C01Layer()
+    : bird_([this](AnimationNode& bird) { listen(bird, &E02S09C01Layer::onBirdTouched); },
+            Loop::Yes) {}
+
+bool E02S09C01Layer::setUpLayer() {
+    if (!SceneLayer::setUpLayer()) {
+        return false;
+    }
+    // The bird, the jar and the tent are the opening camp's, in its prop sheet.
+    SpriteFrameCache::shared().addSpriteFramesWithFile(kCampPropSheet);
+    if (!buildScene("E01S11C01.plhs", "Episode02/Scene09", kNodes, 4)) {
+        return false;
+    }
+    saveNodesInOrder({Telo, Hesk, Bird, Ludra, Jar, Sorn, Tent});
+    parallax_ = loader->parallaxNode("Parallax");
+    if (!parallax_ || !fronts_.find(*loader)) {
+        log("error: E01S11C01.plhs lacks the parallax node or a foreground sprite");
+        return false;
+    }
+    for (int id : {Telo, Hesk, Bird, Ludra, Jar, Sorn, Tent}) {
+        parallax_->attach(&node(id), kRideAlong);
+    }
+    for (const auto& bubble : touchBubbles) {
+        parallax_->attach(bubble, kRideAlong);
+    }
+    dusk_.setUp(*mainLayer(), *this);
+    zoom();
+    return true;
+}
+
+void E02S09C01Layer::zoom() { fronts_.setOut(); }
+
+void E02S09C01Layer::registerTouches() {
+    listen(node(Telo), &E02S09C01Layer::onTeloTouched);
+    listen(node(Hesk), &E02S09C01Layer::onHeskTouched);
+    listen(node(Ludra), &E02S09C01Layer::onLudraTouched);
+    listen(node(Sorn), &E02S09C01Layer::onSornTouched);
+    listen(node(Jar), &E02S09C01Layer::onJaraTouched);
+    listen(node(Bird), &E02S09C01Layer::onBirdTouched);
+}
+
+// Every chapter starts from the same picture; the fronds stay where they are.
+void E02S09C01Layer::initAnimations() {
+    setScale(1);
+    setPosition(0, 0);
+    for (int id : {Hesk, Telo, Ludra, Sorn}) {
+        node(id).play("Idle1", Loop::Yes);
+    }
+    node(Bird).play("Idle0", Loop::Yes);
+    node(Jar).play("Idle1", Loop::No);
+    node(Tent).play("idle1", Loop::Yes);
+    for (int id : {Telo, Hesk, Bird, Ludra, Jar, Sorn, Tent}) {
+        node(id).pause();
+    }
+    dusk_.clearVeil();
+}
+
+// The jar stays still until it is tapped.
+void E02S09C01Layer::startAnimations() {
+    for (int id : {Telo, Hesk, Ludra, Sorn}) {
+        settle(node(id));
+        node(id).resume();
+    }
+    node(Tent).resume();
+    node(Bird).resume();
+}
+
+void E02S09C01Layer::startChapter() {
+    SceneLayer::startChapter();
+    switch (chapter()) {
+    case 0:
+        onSornTurn();
+        break;
+    case 1:
+    case 5:
+        showSornText();
+        break;
+    case 2:
+    case 4:
+    case 7:
+        showHeskText();
+        break;
+    case 3:
+        showTeloText();
+        break;
+    case 6:
+        showLudraText();
+        break;
+    }
+}
+
+void E02S09C01Layer::showSornText() {
+    AnimationNode& hesk = node(Hesk);
+    if (hesk.currentSection() == "Idle1" || hesk.currentSection() == "NT1") {
+        hesk.play("Idle2", Loop::Yes);  // he turns to Sorn
+    }
+    AnimationNode& sorn = node(Sorn);
+    sorn.unregisterTouch();
+    if (chapter() == 1) {
+        sorn.play("Active1", Loop::No);
+        say(&E02S09C01Layer::onHeskTurn, ArrowLeftThird, kSornAt, kUnflipped);
+    } else {
+        sorn.play("Active2", Loop::No);
+        say(&E02S09C01Layer::onLudraTurn, ArrowLeftThird, kSornAt, kUnflipped);
+    }
+}
+
+// His "Active3" is not played in this camp.
+void E02S09C01Layer::showHeskText() {
+    AnimationNode& hesk = node(Hesk);
+    hesk.unregisterTouch();
+    switch (chapter()) {
+    case 2:
+        hesk.play("Active1", Loop::No);
+        say(&E02S09C01Layer::onTeloTurn, ArrowLeftEnd, kHeskAt, kUnflipped);
+        break;
+    case 4:
+        hesk.play("Active2", Loop::No);
+        say(&E02S09C01Layer::onSornTurn, ArrowLeftEnd, kHeskAt, kUnflipped);
+        break;
+    case 7:
+        hesk.play("Active4", Loop::No);
+        say(&E02S09C01Layer::zoomOut, ArrowLeftEnd, kHeskAt, kUnflipped);
+        break;
+    }
+}
+
+void E02S09C01Layer::heskFacesTheOthers() {
+    AnimationNode& hesk = node(Hesk);
+    if (hesk.currentSection() == "Idle2" || hesk.currentSection() == "NT2") {
+        hesk.play("Idle1", Loop::Yes);
+    }
+}
+
+void E02S09C01Layer::showTeloText() {
+    heskFacesTheOthers();
+    node(Telo).unregisterTouch();
+    node(Telo).play("Active1", Loop::No);
+    say(&E02S09C01Layer::onHeskTurn, ArrowLeftEnd, kTeloAt, kFlipped);
+}
+
+void E02S09C01Layer::showLudraText() {
+    heskFacesTheOthers();
+    node(Ludra).unregisterTouch();
+    node(Ludra).play("Active1", Loop::No);
+    say(&E02S09C01Layer::onHeskTurn, ArrowLeftEnd, kLudraAt, kFlipped);
+}
+
+void E02S09C01Layer::onSornTurn() {
+    giveTurn(SornBubble, &E02S09C01Layer::onSornSmallBubbleTouched);
+}
+
+void E02S09C01Layer::onHeskTurn() {
+    giveTurn(HeskBubble, &E02S09C01Layer::onHeskSmallBubbleTouched);
+}
+
+void E02S09C01Layer::onTeloTurn() {
+    giveTurn(TeloBubble, &E02S09C01Layer::onTeloSmallBubbleTouched);
+}
+
+void E02S09C01Layer::onLudraTurn() {
+    giveTurn(LudraBubble, &E02S09C01Layer::onLudraSmallBubbleTouched);
+}
+
+void E02S09C01Layer::onTeloSmallBubbleTouched(AnimationNode&) { onTeloTouched(node(Telo)); }
+
+void E02S09C01Layer::onHeskSmallBubbleTouched(AnimationNode&) { onHeskTouched(node(Hesk)); }
+
+void E02S09C01Layer::onLudraSmallBubbleTouched(AnimationNode&) { onLudraTouched(node(Ludra)); }
+
+void E02S09C01Layer::onSornSmallBubbleTouched(AnimationNode&) { onSornTouched(node(Sorn)); }
+
+void E02S09C01Layer::onTeloTouched(AnimationNode& telo) {
+    if (endTurn(TeloBubble) && (chapter() == 2 || chapter() == 6)) {
+        onNext();
+    } else {
+        react(telo, "NT1");
+    }
+}
+
+void E02S09C01Layer::onHeskTouched(AnimationNode& hesk) {
+    if (endTurn(HeskBubble)) {
+        onNext();
+    } else if (hesk.currentSection() == "Idle1") {
+        react(hesk, "NT1");
+    } else if (hesk.currentSection() == "Idle2") {
+        react(hesk, "NT2");
+    }
+}
+
+void E02S09C01Layer::onLudraTouched(AnimationNode& ludra) {
+    if (endTurn(LudraBubble)) {
+        onNext();
+    } else {
+        react(ludra, "NT1");
+    }
+}
+
+void E02S09C01Layer::onSornTouched(AnimationNode& sorn) {
+    if (endTurn(SornBubble)) {
+        onNext();
+    } else {
+        react(sorn, "NT1");
+    }
+}
+
+void E02S09C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
+
+void E02S09C01Layer::onBirdTouched(AnimationNode& bird) { bird_.onTouched(bird); }
+
+void E02S09C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
+    switch (id) {
+    case Telo:
+        if (isLineOrNT(section)) {
+            rest(node(Telo), &E02S09C01Layer::onTeloTouched);
+        }
+        break;
+    case Hesk:
+        if (section == "NT1") {
+            rest(node(Hesk), &E02S09C01Layer::onHeskTouched);
+        } else if (section == "NT2") {
+            rest(node(Hesk), &E02S09C01Layer::onHeskTouched, "Idle2");
+        } else if (isLineOrNT(section)) {
+            node(Hesk).play("Idle1", Loop::Yes);  // listening again with the next turn
+        }
+        break;
+    case Bird:
+        bird_.onSectionEnd(node(Bird), section, *this);
+        break;
+    case Ludra:
+        if (isLineOrNT(section)) {
+            rest(node(Ludra), &E02S09C01Layer::onLudraTouched);
+        }
+        break;
+    case Jar:
+        if (section == "Idle1") {
+            stillJar(node(Jar));
+            listen(node(Jar), &E02S09C01Layer::onJaraTouched);
+        }
+        break;
+    case Sorn:
+        if (isLineOrNT(section)) {
+            rest(node(Sorn), &E02S09C01Layer::onSornTouched);
+        }
+        break;
+    }
+}
+
+// The camera pulls back, the fronds come back into place and colour, and the picture fades
+// to black; every move stops with the chapter.
+void E02S09C01Layer::zoomOut() {
+    dusk_.pullBack(
+        *this, fronts_, [this](Node* target, Action* move) { inChapter(target, move); },
+        Callback<>(this, &E02S09C01Layer::afterZoomOut));
+}
+
+void E02S09C01Layer::afterZoomOut() { SceneManager::sharedManager()->goToFinishEpisodeScene(); }
+
+void E02S09C01Layer::leaveScene() {
+    dusk_.remove();
+    SpriteFrameCache::shared().removeSpriteFramesFromFile(kCampPropSheet);
+    SceneLayer::leaveScene();
+}
+
+void E02S09C01::onValueChanged(Color4B) {}
+
+}  // namespace mokt
