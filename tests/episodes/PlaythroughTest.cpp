@@ -58,6 +58,8 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene02", 1, 1, 4},
     {"E02Scene03", 1, 2, 2},
     {"E02Scene04", 1, 2, 2},
+    // From the crowd before the stone house to the closing camp.
+    {"E03Scene06", 2, 18, 32},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -1,6 +1,8 @@
 #include "episodes/episode03/Episode03.h"
 
 #include "episodes/common/MiniGameRow.h"
+// From the crowd before the sanctuary to the closing camp.
+#include "episodes/episode03/E03S06C01.h"
 
 namespace mokt {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 // clang-format off
 constexpr SceneFactoryRow kScenes[] = {
     {"FallingDatesIntro", &makeMiniGame<"FallingDatesIntro">},
+    // From the crowd before the sanctuary to the closing camp.
+    {"E03Scene06", &makeScene<E03S06C01>},
 };
 // clang-format on
 

@@ -1,0 +1,102 @@
+// Episode 3 from the crowd before the stone house to the closing camp: what the playthrough
+// cannot show. The camera moves, waits and touches that a chapter button must cut short, the
+// taps out of turn, the music that runs across chapters.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/level/LevelLoader.h"
+#include "platform/level/LevelSprite.h"
+#include "story/layers/PelkLayer.h"
+#include "story/position/EpisodeManager.h"
+#include "story/scenes/PelkScene.h"
+#include "story/settings/SceneManager.h"
+#include "support/StoryStage.h"
+
+namespace mokt::test {
+namespace {
+
+using CrowdToCamp = StoryStage;
+
+constexpr int kEpisode3 = 2;
+enum E03S06C01Node { Canvas, Man01, Man02, Man03, Comparce, KaabaAfternoon, KaabaNight };
+
+long timesPlayed(const std::vector<std::string>& played, const char* name) {
+    return std::count_if(played.begin(), played.end(), [name](const std::string& file) {
+        return file.find(name) != std::string::npos;
+    });
+}
+
+LevelSprite* levelSprite(PelkScene* scene, const char* name) {
+    return scene->mainLayer->loader->sprite(name);
+}
+
+TEST_F(CrowdToCamp, TheCrowdsPansEndWithTheirChapters) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene06", 14, 0));
+    ASSERT_TRUE(endVoice());  // the third man's line: the camera turns to the crowd
+    tapNext();                // before the pan has ended
+    ASSERT_EQ(chapter(), 15);
+    play(2);
+    EXPECT_EQ(chapter(), 15) << "the pan of chapter 14 moved the story on";
+    ASSERT_TRUE(endVoice());  // the crowd: the camera turns back
+    tapNext();
+    ASSERT_EQ(chapter(), 16);
+    play(2);
+    EXPECT_FALSE(arrow(1)->isVisible()) << "the pan back gave the second man a turn";
+    EXPECT_EQ(chapter(), 16);
+}
+
+TEST_F(CrowdToCamp, NextDuringTheSkysCycleStopsItsFadesAndWaits) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene06", 11, 0));
+    play(6);  // the tilt is up, the narration and the cycle have begun
+    LevelSprite* day = levelSprite(scene(), "E03S06C01_skyDay");
+    EXPECT_LT(day->opacity(), 255);
+    tapNext();
+    ASSERT_EQ(chapter(), 12);
+    EXPECT_EQ(day->opacity(), 255);
+    EXPECT_FLOAT_EQ(scene()->mainLayer->position().y, -1);
+    play(40);  // the first man's line is still being said
+    EXPECT_EQ(chapter(), 12);
+    EXPECT_FLOAT_EQ(scene()->mainLayer->position().y, -1) << "the tilt down ran after all";
+    EXPECT_EQ(day->opacity(), 255);
+}
+
+TEST_F(CrowdToCamp, AManTappedOutOfTurnAnswersOnceAndThenListensAgain) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene06", 1, 0));
+    tap(*node(Man02));
+    EXPECT_EQ(node(Man02)->currentSection(), "NT1");
+    EXPECT_EQ(timesPlayed(host.played, "E03S06C01_man02."), 1);
+    tap(*node(Man02));  // not listening until his answer ends
+    EXPECT_EQ(timesPlayed(host.played, "E03S06C01_man02."), 1);
+    play(2);
+    EXPECT_EQ(node(Man02)->currentSection(), "Idle1");
+    ASSERT_TRUE(endVoice());  // the first man's line: the second man's turn
+    ASSERT_TRUE(arrow(1)->isVisible());
+    tap(*node(Man02));
+    EXPECT_EQ(chapter(), 2);
+}
+
+TEST_F(CrowdToCamp, TheDramaRunsFromChapterFiveToTheSkyAndTheOudToTheEnd) {
+    constexpr const char* kDrama = "E03S06C01_02_musicDrama-War2DrumsWind";
+    constexpr const char* kOud = "E03S06C01_music02_OudOnly";
+    ASSERT_TRUE(open(kEpisode3, "E03Scene06", 10, 0));
+    EXPECT_EQ(timesPlayed(host.played, kDrama), 1);
+    ASSERT_TRUE(endVoice());  // on to the sky
+    ASSERT_EQ(chapter(), 11);
+    EXPECT_EQ(timesPlayed(host.played, kDrama), 1) << "the drama started again";
+    tapNext();
+    ASSERT_EQ(chapter(), 12);
+    tapNext();
+    tapNext();
+    tapNext();
+    ASSERT_EQ(chapter(), 15);
+    EXPECT_EQ(timesPlayed(host.played, kOud), 1);
+    tapNext();
+    tapNext();
+    EXPECT_EQ(timesPlayed(host.played, kOud), 1);
+    EXPECT_EQ(timesPlayed(host.played, kDrama), 1);
+}
+
+}  // namespace
+}  // namespace mokt::test
