@@ -7,7 +7,9 @@
 #include <span>
 
 #include "platform/animation/AnimationNode.h"
+#include "platform/gesture/SwipeRecognizer.h"
 #include "story/audio/AudioManager.h"
+#include "story/layers/PelkLayer.h"
 #include "story/position/EpisodeManager.h"
 #include "story/quiz/QuestionBubbleLayer.h"
 #include "story/scenes/PelkScene.h"
@@ -36,6 +38,8 @@ struct SceneRow {
 
 // The pasture: a front bush, then a bush of the pasture, then the far tree.
 constexpr Find kPastureFinds[] = {{0, 0}, {1, 6}, {2, 2}};
+// The four hands that lift the stone, in any order.
+constexpr Find kHandsFinds[] = {{1, 3}, {1, 1}, {1, 4}, {1, 2}};
 
 // One row a scene, in the order of the book.
 // clang-format off
@@ -60,6 +64,7 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene04", 1, 2, 2},
     // From the crowd before the stone house to the closing camp.
     {"E03Scene06", 2, 18, 32},
+    {"E03Scene07", 2, 5, 7, kHandsFinds},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on
@@ -108,12 +113,26 @@ protected:
         }
     }
 
-    // The thing to find of this chapter, once it listens for the tap.
+    // The thing to find of this chapter that listens for the tap now (a chapter may have
+    // several, found in any order).
     AnimationNode* waitingFind(const SceneRow& row) const {
         for (const Find& f : row.finds) {
             if (f.chapter == chapter()) {
                 AnimationNode* n = node(f.node);
-                return n && n->hasTouchHandler() ? n : nullptr;
+                if (n && n->hasTouchHandler()) {
+                    return n;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // A swipe that the scene's layer waits for, if any.
+    const SwipeRecognizer* waitingSwipe() const {
+        for (Node* child : scene()->mainLayer->children()) {
+            auto* swipe = dynamic_cast<const SwipeRecognizer*>(child);
+            if (swipe && swipe->hasTarget()) {
+                return swipe;
             }
         }
         return nullptr;
@@ -166,6 +185,19 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
         if (AnimationNode* found = waitingFind(c.row)) {
             ASSERT_EQ(c.mode, Mode::Touch) << "a thing to find waits in auto-play";
             tap(*found);
+            idle = 0;
+            continue;
+        }
+        if (const SwipeRecognizer* wanted = waitingSwipe()) {
+            ASSERT_EQ(c.mode, Mode::Touch) << "a swipe waits in auto-play";
+            const Point middle{307, 192};
+            const float reach = SwipeRecognizer::kMinimumDistance + 40;
+            const unsigned mask = wanted->directionMask();
+            const Point way = mask & kSwipeUp     ? Point{0, reach}
+                              : mask & kSwipeDown ? Point{0, -reach}
+                              : mask & kSwipeLeft ? Point{-reach, 0}
+                                                  : Point{reach, 0};
+            swipe(middle, middle + way);
             idle = 0;
             continue;
         }

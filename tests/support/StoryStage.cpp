@@ -155,6 +155,14 @@ void StoryStage::tapAt(Point world) {
     step();
 }
 
+void StoryStage::swipe(Point from, Point to) {
+    TouchDispatcher& touches = Director::shared().touchDispatcher();
+    touches.touchesBegan({{1, from}});
+    touches.touchesMoved({{1, to}});
+    touches.touchesEnded({{1, to}});
+    step();
+}
+
 void StoryStage::tap(AnimationNode& node) {
     // The middle of the points that hit the drawn parts, on a grid over the node's box.
     // The parts are drawn magnified by the content scale from the node's corner.

@@ -51,6 +51,8 @@ protected:
     // A finger down and up on the middle of what the node draws now.
     void tap(AnimationNode& node);
     void tapAt(Point world);
+    // A finger that goes down at `from` and comes up at `to` in the same frame: a swipe.
+    void swipe(Point from, Point to);
     void tapNext();
     void tapPrev();
     // The n-th animation node of the scene's layer that carries this id.

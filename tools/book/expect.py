@@ -368,6 +368,18 @@ EXPECT = {
                    "E03S06C01_music02_OudOnly_Tala'aBadruVariation3"],
         'tappable': ['E03S06C01_man01', 'E03S06C01_man02', 'E03S06C01_man03'],
     },
+    'E03S07C01': {
+        'chapters': 5,
+        'level': 'E03S07C01.plhs',
+        'sprites': ['E03S07C01_front01', 'E03S07C01_front02'],
+        'nodes': dict([('E03S07C01_canvas', ('E03S07C01_02_sh02.plist', False, ['Active1', 'Active2']))] + [
+            ('E03S07C01_hand%d' % n, ('E03S07C01_02_sh02.plist', False, ['Active1', 'Idle1', 'Active2', 'Active3']))
+            for n in range(1, 5)] + [
+            ('E03S07C01_stone1', ('E03S07C01_03_sh03.plist', False, ['Active1'])),
+            ('E03S07C01_stone2', ('E03S07C01_03_sh03.plist', False, ['Active1', 'Idle1', 'Active2', 'Active3', 'Idle2'])),
+        ]),
+        'tappable': ['E03S07C01_hand%d' % n for n in range(1, 5)],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

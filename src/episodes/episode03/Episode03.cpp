@@ -3,6 +3,7 @@
 #include "episodes/common/MiniGameRow.h"
 // From the crowd before the sanctuary to the closing camp.
 #include "episodes/episode03/E03S06C01.h"
+#include "episodes/episode03/E03S07C01.h"
 
 namespace mokt {
 namespace {
@@ -14,6 +15,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"FallingDatesIntro", &makeMiniGame<"FallingDatesIntro">},
     // From the crowd before the sanctuary to the closing camp.
     {"E03Scene06", &makeScene<E03S06C01>},
+    {"E03Scene07", &makeScene<E03S07C01>},
 };
 // clang-format on
 

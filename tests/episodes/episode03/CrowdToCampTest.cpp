@@ -21,6 +21,7 @@ using CrowdToCamp = StoryStage;
 
 constexpr int kEpisode3 = 2;
 enum E03S06C01Node { Canvas, Man01, Man02, Man03, Comparce, KaabaAfternoon, KaabaNight };
+enum E03S07C01Node { Hand1 = 1, Hand2, Hand3, Hand4, Stone1, Stone2 };
 
 long timesPlayed(const std::vector<std::string>& played, const char* name) {
     return std::count_if(played.begin(), played.end(), [name](const std::string& file) {
@@ -96,6 +97,68 @@ TEST_F(CrowdToCamp, TheDramaRunsFromChapterFiveToTheSkyAndTheOudToTheEnd) {
     tapNext();
     EXPECT_EQ(timesPlayed(host.played, kOud), 1);
     EXPECT_EQ(timesPlayed(host.played, kDrama), 1);
+}
+
+TEST_F(CrowdToCamp, HandsArmedInTheirChapterDoNotLiftTheStoneInAnother) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene07", 1, 0));
+    ASSERT_TRUE(endVoice());  // the hands wait for their touches
+    ASSERT_TRUE(node(Hand1)->hasTouchHandler());
+    tapPrev();
+    ASSERT_EQ(chapter(), 0);
+    for (int hand : {Hand1, Hand2, Hand3, Hand4}) {
+        EXPECT_TRUE(node(hand)->isVisible());
+        EXPECT_FALSE(node(hand)->hasTouchHandler());
+        tap(*node(hand));
+    }
+    play(3);
+    EXPECT_EQ(chapter(), 0);
+    EXPECT_EQ(node(Hand1)->currentSection(), "Active1");
+}
+
+TEST_F(CrowdToCamp, TheFourthHandLiftsTheStoneAtTheFirstEndThatFollows) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene07", 1, 0));
+    ASSERT_TRUE(endVoice());
+    for (int hand : {Hand3, Hand1, Hand4}) {
+        tap(*node(hand));
+        EXPECT_FALSE(node(hand)->hasTouchHandler());
+    }
+    play(3);
+    EXPECT_EQ(chapter(), 1) << "three hands are not enough";
+    tap(*node(Hand2));
+    play(2);
+    EXPECT_EQ(chapter(), 2);
+}
+
+TEST_F(CrowdToCamp, TheSwipeGoesWithItsChapter) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene07", 2, 0));
+    swipe({307, 150}, {307, 300});  // before the narration has ended: nothing waits for it
+    EXPECT_EQ(chapter(), 2);
+    ASSERT_TRUE(endVoice());  // now an upward swipe is awaited
+    tapPrev();
+    ASSERT_EQ(chapter(), 1);
+    swipe({307, 150}, {307, 300});
+    play(1);
+    EXPECT_EQ(chapter(), 1) << "the swipe of chapter 2 moved the story on";
+}
+
+TEST_F(CrowdToCamp, OnlyAnUpwardSwipeSendsTheStoneUp) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene07", 2, 0));
+    ASSERT_TRUE(endVoice());
+    swipe({307, 300}, {307, 150});
+    swipe({150, 200}, {400, 200});
+    EXPECT_EQ(chapter(), 2);
+    swipe({307, 150}, {307, 300});
+    EXPECT_EQ(chapter(), 3);
+}
+
+TEST_F(CrowdToCamp, SteppingBackFromTheRiseFindsTheClothAndTheStoneAgain) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene07", 3, 0));
+    ASSERT_FALSE(node(Canvas)->isVisible());
+    tapPrev();
+    tapPrev();
+    ASSERT_EQ(chapter(), 1);
+    EXPECT_TRUE(node(Canvas)->isVisible());
+    EXPECT_TRUE(node(Stone1)->isVisible());
 }
 
 }  // namespace
