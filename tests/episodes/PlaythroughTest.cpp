@@ -40,6 +40,8 @@ struct SceneRow {
 constexpr Find kPastureFinds[] = {{0, 0}, {1, 6}, {2, 2}};
 // The four hands that lift the stone, in any order.
 constexpr Find kHandsFinds[] = {{1, 3}, {1, 1}, {1, 4}, {1, 2}};
+// The light at the cave.
+constexpr Find kCaveFinds[] = {{0, 2}};
 
 // One row a scene, in the order of the book.
 // clang-format off
@@ -65,6 +67,7 @@ constexpr SceneRow kScenes[] = {
     // From the crowd before the stone house to the closing camp.
     {"E03Scene06", 2, 18, 32},
     {"E03Scene07", 2, 5, 7, kHandsFinds},
+    {"E03Scene08", 2, 4, 11, kCaveFinds},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

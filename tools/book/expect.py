@@ -380,6 +380,20 @@ EXPECT = {
         ]),
         'tappable': ['E03S07C01_hand%d' % n for n in range(1, 5)],
     },
+    'E03S08C01': {
+        'chapters': 4,
+        'level': 'E03S08C01.plhs',
+        'frames': ['E03S08C01_aya01'],
+        'nodes': {
+            'E03S08C01_frontPlant': ('E03S08C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S08C01_opacity': ('E03S08C01_01_sh01.plist', False, ['Idle1', 'Idle2']),
+            'E03S08C01_light': ('E03S08C01_01_sh01.plist', False, ['ActiveToIdle4', 'Idle4', 'Idle1', 'Idle2', 'Idle3']),
+            'E03S08C01_iqraa': ('E03S08C01_01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E03S08C01_bgEffect02_GharHirraNight', 'E03S08C01_bgEffect01_GharHirraNight_EffectFade',
+                   'E03S08C01_Iqraa', 'E03S08C01_Aya'],
+        'tappable': ['E03S08C01_frontPlant', 'E03S08C01_light'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -4,6 +4,7 @@
 // From the crowd before the sanctuary to the closing camp.
 #include "episodes/episode03/E03S06C01.h"
 #include "episodes/episode03/E03S07C01.h"
+#include "episodes/episode03/E03S08C01.h"
 
 namespace mokt {
 namespace {
@@ -16,6 +17,7 @@ constexpr SceneFactoryRow kScenes[] = {
     // From the crowd before the sanctuary to the closing camp.
     {"E03Scene06", &makeScene<E03S06C01>},
     {"E03Scene07", &makeScene<E03S07C01>},
+    {"E03Scene08", &makeScene<E03S08C01>},
 };
 // clang-format on
 

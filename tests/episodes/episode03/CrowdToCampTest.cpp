@@ -22,6 +22,11 @@ using CrowdToCamp = StoryStage;
 constexpr int kEpisode3 = 2;
 enum E03S06C01Node { Canvas, Man01, Man02, Man03, Comparce, KaabaAfternoon, KaabaNight };
 enum E03S07C01Node { Hand1 = 1, Hand2, Hand3, Hand4, Stone1, Stone2 };
+enum E03S08C01Node { FrontPlant, Iqraa, Light, Opacity };
+
+size_t starsOn(PelkScene* scene) {
+    return scene->mainLayer->loader->levelLayer("MAIN_LAYER")->children().size();
+}
 
 long timesPlayed(const std::vector<std::string>& played, const char* name) {
     return std::count_if(played.begin(), played.end(), [name](const std::string& file) {
@@ -159,6 +164,52 @@ TEST_F(CrowdToCamp, SteppingBackFromTheRiseFindsTheClothAndTheStoneAgain) {
     ASSERT_EQ(chapter(), 1);
     EXPECT_TRUE(node(Canvas)->isVisible());
     EXPECT_TRUE(node(Stone1)->isVisible());
+}
+
+TEST_F(CrowdToCamp, TheLightAnswersOnlyInTheChapterThatShowedIt) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene08", 0, 0));
+    ASSERT_TRUE(endVoice());
+    play(2);  // the spot has come and waits
+    ASSERT_TRUE(node(Light)->hasTouchHandler());
+    tapNext();
+    ASSERT_EQ(chapter(), 1);
+    ASSERT_TRUE(node(Light)->isVisible());
+    tap(*node(Light));
+    EXPECT_EQ(chapter(), 1) << "the light of chapter 0 moved the story on";
+}
+
+TEST_F(CrowdToCamp, PreviousDuringTheVerseLeavesNoVerseAndNoRiseBehind) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene08", 3, 0));
+    ASSERT_TRUE(endVoice());  // the figure's song
+    play(10.5f);              // the figure is done: the narrator follows
+    ASSERT_TRUE(endVoice());  // the panel fades in
+    tapPrev();
+    ASSERT_EQ(chapter(), 2);
+    play(2);
+    EXPECT_EQ(timesPlayed(host.played, "E03S08C01_Aya."), 0) << "the verse was sung after all";
+
+    ASSERT_TRUE(open(kEpisode3, "E03Scene08", 3, 0));
+    ASSERT_TRUE(endVoice());
+    play(10.5f);
+    ASSERT_TRUE(endVoice());
+    play(1);                  // the verse is being sung
+    ASSERT_TRUE(endVoice());  // the panel fades out
+    tapPrev();
+    ASSERT_EQ(chapter(), 2);
+    const float y = scene()->mainLayer->position().y;
+    play(7);
+    EXPECT_EQ(chapter(), 2);
+    EXPECT_FLOAT_EQ(scene()->mainLayer->position().y, y) << "the last rise ran in chapter 2";
+    EXPECT_NE(node(Light)->currentSection(), "Idle3");
+}
+
+TEST_F(CrowdToCamp, StarsAreDrawnOnlyInTheCavesSky) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene08", 0, 0));
+    const size_t before = starsOn(scene());
+    swipe({300, 60}, {340, 60});
+    EXPECT_EQ(starsOn(scene()), before);
+    swipe({300, 378}, {340, 378});
+    EXPECT_EQ(starsOn(scene()), before + 1);
 }
 
 }  // namespace
