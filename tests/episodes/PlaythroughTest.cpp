@@ -68,6 +68,7 @@ constexpr SceneRow kScenes[] = {
     {"E03Scene06", 2, 18, 32},
     {"E03Scene07", 2, 5, 7, kHandsFinds},
     {"E03Scene08", 2, 4, 11, kCaveFinds},
+    {"E03Scene09", 2, 2, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -394,6 +394,18 @@ EXPECT = {
                    'E03S08C01_Iqraa', 'E03S08C01_Aya'],
         'tappable': ['E03S08C01_frontPlant', 'E03S08C01_light'],
     },
+    'E03S09C01': {
+        'chapters': 2,
+        'level': 'E03S09C01.plhs',
+        'sprites': ['E03S09C01_front'],
+        'nodes': {
+            'E03S09C01_carpet': ('E03S09C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S09C01_glare': ('E03S09C01_01_sh01.plist', False, ['Idle1']),
+            'E03S09C01_stars': ('E03S09C01_01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E03S09C01_carpet'],
+        'tappable': ['E03S09C01_carpet'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

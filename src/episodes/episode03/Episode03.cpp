@@ -5,6 +5,7 @@
 #include "episodes/episode03/E03S06C01.h"
 #include "episodes/episode03/E03S07C01.h"
 #include "episodes/episode03/E03S08C01.h"
+#include "episodes/episode03/E03S09C01.h"
 
 namespace mokt {
 namespace {
@@ -18,6 +19,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E03Scene06", &makeScene<E03S06C01>},
     {"E03Scene07", &makeScene<E03S07C01>},
     {"E03Scene08", &makeScene<E03S08C01>},
+    {"E03Scene09", &makeScene<E03S09C01>},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 
 #include "platform/level/LevelLoader.h"
 #include "platform/level/LevelSprite.h"
+#include "platform/scene/Layer.h"
 #include "story/layers/PelkLayer.h"
 #include "story/position/EpisodeManager.h"
 #include "story/scenes/PelkScene.h"
@@ -23,6 +24,15 @@ constexpr int kEpisode3 = 2;
 enum E03S06C01Node { Canvas, Man01, Man02, Man03, Comparce, KaabaAfternoon, KaabaNight };
 enum E03S07C01Node { Hand1 = 1, Hand2, Hand3, Hand4, Stone1, Stone2 };
 enum E03S08C01Node { FrontPlant, Iqraa, Light, Opacity };
+
+// The black veils on the layer.
+int veils(PelkScene* scene) {
+    int count = 0;
+    for (Node* child : scene->mainLayer->children()) {
+        count += dynamic_cast<ColorLayer*>(child) != nullptr;
+    }
+    return count;
+}
 
 size_t starsOn(PelkScene* scene) {
     return scene->mainLayer->loader->levelLayer("MAIN_LAYER")->children().size();
@@ -210,6 +220,19 @@ TEST_F(CrowdToCamp, StarsAreDrawnOnlyInTheCavesSky) {
     EXPECT_EQ(starsOn(scene()), before);
     swipe({300, 378}, {340, 378});
     EXPECT_EQ(starsOn(scene()), before + 1);
+}
+
+TEST_F(CrowdToCamp, TheCarpetFadesToBlackBeforeItsNarrationEndsAndGoingBackLiftsTheBlack) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene09", 1, 0));
+    play(24);
+    EXPECT_EQ(veils(scene()), 0);
+    play(4);  // the narration still runs; the picture has gone black
+    ASSERT_EQ(veils(scene()), 1);
+    EXPECT_EQ(chapter(), 1);
+    tapPrev();
+    ASSERT_EQ(chapter(), 0);
+    EXPECT_EQ(veils(scene()), 0);
+    EXPECT_FLOAT_EQ(scene()->mainLayer->scale(), 0.8f);
 }
 
 }  // namespace
