@@ -406,6 +406,19 @@ EXPECT = {
         'sounds': ['E03S09C01_carpet'],
         'tappable': ['E03S09C01_carpet'],
     },
+    'E03S10C01': {
+        'chapters': 2, 'arrows': 1,
+        'level': 'E03S10C01.plhs',
+        'nodes': {
+            'E03S10C01_winLight': ('E03S10C01_01_sh01.plist', False, ['Idle1']),
+            'E03S10C01_vaz': ('E03S10C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S10C01_fendral': ('E03S10C01_01_sh01.plist', True, ['Idle1', 'Active1']),
+            'E03S10C01_lights': ('E03S10C01_01_sh01.plist', False, ['Idle1']),
+            'E03S10C01_front': ('E03S10C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+        },
+        'sounds': ['E03S10C01_vase', 'E03S10C01_PotsOnTable'],
+        'tappable': ['E03S10C01_vaz', 'E03S10C01_fendral', 'E03S10C01_front'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -6,6 +6,7 @@
 #include "episodes/episode03/E03S07C01.h"
 #include "episodes/episode03/E03S08C01.h"
 #include "episodes/episode03/E03S09C01.h"
+#include "episodes/episode03/E03S10C01.h"
 
 namespace mokt {
 namespace {
@@ -20,6 +21,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E03Scene07", &makeScene<E03S07C01>},
     {"E03Scene08", &makeScene<E03S08C01>},
     {"E03Scene09", &makeScene<E03S09C01>},
+    {"E03Scene10", &makeScene<E03S10C01>},
 };
 // clang-format on
 

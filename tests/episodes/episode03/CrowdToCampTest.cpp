@@ -25,6 +25,8 @@ enum E03S06C01Node { Canvas, Man01, Man02, Man03, Comparce, KaabaAfternoon, Kaab
 enum E03S07C01Node { Hand1 = 1, Hand2, Hand3, Hand4, Stone1, Stone2 };
 enum E03S08C01Node { FrontPlant, Iqraa, Light, Opacity };
 
+enum E03S10C01Node { Front, Lights, Vaz, Fendral, WinLight };
+
 // The black veils on the layer.
 int veils(PelkScene* scene) {
     int count = 0;
@@ -233,6 +235,23 @@ TEST_F(CrowdToCamp, TheCarpetFadesToBlackBeforeItsNarrationEndsAndGoingBackLifts
     ASSERT_EQ(chapter(), 0);
     EXPECT_EQ(veils(scene()), 0);
     EXPECT_FLOAT_EQ(scene()->mainLayer->scale(), 0.8f);
+}
+
+TEST_F(CrowdToCamp, FendralMovesOnWhenTouchedAndThePropsAnswerWithEachOthersSounds) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene10", 0, 0));
+    tap(*node(Vaz));
+    EXPECT_EQ(timesPlayed(host.played, "E03S10C01_PotsOnTable."), 1);
+    tap(*node(Front));
+    EXPECT_EQ(timesPlayed(host.played, "E03S10C01_vase."), 1);
+    tap(*node(Fendral));  // on him, not on his arrow
+    ASSERT_EQ(chapter(), 1);
+    EXPECT_FALSE(arrow(0)->isVisible());
+    EXPECT_EQ(node(Fendral)->currentSection(), "Active1");
+    tap(*node(Fendral));  // he is speaking: no touch moves on now
+    EXPECT_EQ(chapter(), 1);
+    play(3);  // the props listen again in this chapter too
+    tap(*node(Vaz));
+    EXPECT_EQ(timesPlayed(host.played, "E03S10C01_PotsOnTable."), 2);
 }
 
 }  // namespace
