@@ -70,6 +70,7 @@ constexpr SceneRow kScenes[] = {
     {"E03Scene08", 2, 4, 11, kCaveFinds},
     {"E03Scene09", 2, 2, 2},
     {"E03Scene10", 2, 2, 1},
+    {"E03Scene11", 2, 3, 5},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

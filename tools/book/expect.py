@@ -419,6 +419,20 @@ EXPECT = {
         'sounds': ['E03S10C01_vase', 'E03S10C01_PotsOnTable'],
         'tappable': ['E03S10C01_vaz', 'E03S10C01_fendral', 'E03S10C01_front'],
     },
+    # The closing camp again: its level is episode 1's closing scene's, its bird, jar and tent
+    # the opening scene's files.
+    'E03S11C01': {
+        'chapters': 3, 'arrows': 3,
+        'nodes': {
+            'E03S11C01_quen': ('E03S11C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E03S11C01_telo': ('E03S11C01_sh01.plist', True, ['Idle1', 'Active2', 'NT1']),
+            'E03S11C01_ludra': ('E03S11C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E03S11C01_sorn': ('E03S11C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit', 'E03S11C01_Kids',
+                   'E03S11C01_Kids_en'],
+        'tappable': ['E03S11C01_quen', 'E03S11C01_telo', 'E03S11C01_ludra', 'E03S11C01_sorn'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

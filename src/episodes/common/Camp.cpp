@@ -3,6 +3,8 @@
 #include "platform/actions/Actions.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/level/LevelSprite.h"
+#include "platform/render/BlendFunc.h"
+#include "platform/scene/Layer.h"
 
 namespace mokt {
 namespace {
@@ -10,6 +12,21 @@ namespace {
 constexpr Point kFront01Out{200, -200};
 constexpr Point kFront02Out{-200, -200};
 constexpr float kOutScale = 2;
+
+// A multiplying dusk tint over the whole picture.
+constexpr Color4B kDusk{247, 183, 181, 247};
+constexpr BlendFunc kMultiply{BlendFunc::kDstColor, BlendFunc::kOneMinusSrcAlpha};
+constexpr int kTintZ = 10;
+constexpr float kTintScale = 2;
+// The fade to black covers the view at any zoom.
+constexpr int kFadeZ = 29;
+constexpr float kFadeScale = 100;
+
+constexpr float kCloseSeconds = 5;
+constexpr float kCloseScale = 0.668f;
+constexpr Point kCloseRise{0, 40};
+constexpr float kFadeWait = 2;
+constexpr float kFadeSeconds = 3;
 
 }  // namespace
 
@@ -63,6 +80,32 @@ void CampFronts::reset() {
         front->setScale(1);
         front->setColor(colors::kWhite);
     }
+}
+
+void CampDusk::setUp(Node& main, Node& layer) {
+    tint_ = ColorLayer::create(kDusk);
+    main.addChild(tint_, kTintZ);
+    tint_->setScale(kTintScale);
+    tint_->setBlendFunc(kMultiply);
+    fade_ = ColorLayer::create(Color4B{0, 0, 0, 0});
+    layer.addChild(fade_, kFadeZ);
+    fade_->setScale(kFadeScale);
+}
+
+void CampDusk::clearFade() { fade_->setOpacity(0); }
+
+void CampDusk::closeUp(Node& layer, CampFronts& fronts, const CampFronts::Runner& run,
+                       Callback<> closed) {
+    fade_->setOpacity(0);
+    run(&layer, scaleTo(kCloseSeconds, kCloseScale));
+    run(&layer, moveBy(kCloseSeconds, kCloseRise));
+    fronts.moveBack(kCloseSeconds, run);
+    run(fade_, sequence({delay(kFadeWait), fadeIn(kFadeSeconds), call(std::move(closed))}));
+}
+
+void CampDusk::remove() {
+    fade_->removeFromParent(true);
+    tint_->removeFromParent(true);
 }
 
 }  // namespace mokt

@@ -6,10 +6,13 @@
 #include <functional>
 
 #include "episodes/common/SceneLayer.h"
+#include "story/overlays/TestColorLayer.h"
+#include "story/position/EpisodeManager.h"
 
 namespace mokt {
 
 class Action;
+class ColorLayer;
 class LevelLoader;
 class Sprite;
 
@@ -68,6 +71,42 @@ private:
     Sprite* front02_ = nullptr;
     Point front01Position_;
     Point front02Position_;
+};
+
+// The dusk of the closing camp: a warm tint that multiplies the whole picture, and the black
+// over the layer that the closing camera fades to. The layer that sets it up owns both until
+// it leaves the stage.
+class CampDusk {
+public:
+    // The tint over everything on `main` (the level's "MAIN_LAYER"), the black over `layer`.
+    void setUp(Node& main, Node& layer);
+    // The black, clear again.
+    void clearFade();
+    // The closing camera: `layer` draws back and up, the fronds come back to their places and
+    // colours, and the picture fades to black; then `closed`. Every move goes through `run`.
+    void closeUp(Node& layer, CampFronts& fronts, const CampFronts::Runner& run, Callback<> closed);
+    // Both off the stage (the layer's leave).
+    void remove();
+
+private:
+    Ref<ColorLayer> tint_;
+    Ref<ColorLayer> fade_;
+};
+
+// A closing camp's scene: the child's first chapter moves on by itself in auto-play, so going
+// back from the first line leaves the scene rather than landing on that chapter.
+template <class LayerClass>
+class ClosingCampScene : public StoryScene<LayerClass>, public TestColorLayerDelegate {
+public:
+    void onPrev() override {
+        EpisodeManager* position = EpisodeManager::sharedManager();
+        if (SceneManager::sharedManager()->autoPlay && position->chapterIndex == 1) {
+            position->chapterIndex = 0;
+        }
+        PelkScene::onPrev();
+    }
+    // The colour-tuning hook; no screen opens the overlay that would call it.
+    void onValueChanged(Color4B) override {}
 };
 
 }  // namespace mokt

@@ -78,7 +78,7 @@ void CampBird::onSectionEnd(AnimationNode& bird, const std::string& section, Nod
         bird.play("Idle0", Loop::Yes);
         listen_(bird);
     } else if (section == "Idle1") {
-        bird.play("Idle2", Loop::No);
+        bird.play("Idle2", startled_);
         listen_(bird);
     } else if (section == "Idle3") {
         bird.play("Idle4", Loop::No);

@@ -12,8 +12,10 @@ namespace mokt {
 
 class CampBird {
 public:
-    // `listen` registers the bird's tap handler again.
-    explicit CampBird(std::function<void(AnimationNode&)> listen) : listen_(std::move(listen)) {}
+    // `listen` registers the bird's tap handler again. `startled` is how the bird's rest after
+    // a startle plays: once in some camps, looping in others.
+    explicit CampBird(std::function<void(AnimationNode&)> listen, Loop startled = Loop::No)
+        : listen_(std::move(listen)), startled_(startled) {}
 
     // The tap: a coin seeded with the current second decides; the bird stops listening.
     void onTouched(AnimationNode& bird);
@@ -22,6 +24,7 @@ public:
 
 private:
     std::function<void(AnimationNode&)> listen_;
+    Loop startled_;
 };
 
 }  // namespace mokt

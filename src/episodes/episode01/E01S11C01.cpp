@@ -3,9 +3,6 @@
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/level/ParallaxNode.h"
-#include "platform/render/BlendFunc.h"
-#include "platform/scene/Layer.h"
-#include "story/position/EpisodeManager.h"
 
 namespace mokt {
 namespace {
@@ -25,21 +22,6 @@ constexpr NodeRow kNodes[] = {
     {.id = Sorn, .voiced = "E01S11C01_sorn", .sheet = kPeople},
     campTentRow(Tent),
 };
-
-// A multiplying dusk tint over the whole picture.
-constexpr Color4B kDusk{247, 183, 181, 247};
-constexpr BlendFunc kMultiply{BlendFunc::kDstColor, BlendFunc::kOneMinusSrcAlpha};
-constexpr int kTintZ = 10;
-constexpr float kTintScale = 2;
-// The fade to black covers the view at any zoom.
-constexpr int kFadeZ = 29;
-constexpr float kFadeScale = 100;
-
-constexpr float kZoomOutSeconds = 5;
-constexpr float kZoomOutScale = 0.668f;
-constexpr Point kZoomOutRise{0, 40};
-constexpr float kFadeWait = 2;
-constexpr float kFadeSeconds = 3;
 
 constexpr Point kTeloAt{119, 215};
 constexpr Point kHeskAt{322, 253};
@@ -88,13 +70,7 @@ bool E01S11C01Layer::setUpLayer() {
     for (int id : {Telo, Hesk, Bird, Ludra, Jar, Sorn, Tent}) {
         parallax_->attach(&node(id), {0, 1});
     }
-    tint_ = ColorLayer::create(kDusk);
-    mainLayer()->addChild(tint_, kTintZ);
-    tint_->setScale(kTintScale);
-    tint_->setBlendFunc(kMultiply);
-    fade_ = ColorLayer::create(Color4B{0, 0, 0, 0});
-    addChild(fade_, kFadeZ);
-    fade_->setScale(kFadeScale);
+    dusk_.setUp(*mainLayer(), *this);
     zoom();
     return true;
 }
@@ -123,7 +99,7 @@ void E01S11C01Layer::initAnimations() {
     for (int id : {Telo, Hesk, Bird, Ludra, Jar, Sorn, Tent}) {
         node(id).pause();
     }
-    fade_->setOpacity(0);
+    dusk_.clearFade();
 }
 
 void E01S11C01Layer::startAnimations() {
@@ -336,32 +312,16 @@ void E01S11C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
 // The camera pulls back, the fronds come back into place and colour, and the picture fades
 // to black; every move stops with the chapter.
 void E01S11C01Layer::zoomOut() {
-    fade_->setOpacity(0);
-    inChapter(this, scaleTo(kZoomOutSeconds, kZoomOutScale));
-    inChapter(this, moveBy(kZoomOutSeconds, kZoomOutRise));
-    fronts_.moveBack(kZoomOutSeconds,
-                     [this](Node* front, Action* move) { inChapter(front, move); });
-    inChapter(fade_, sequence({delay(kFadeWait), fadeIn(kFadeSeconds),
-                               call(this, &E01S11C01Layer::afterZoomOut)}));
+    dusk_.closeUp(
+        *this, fronts_, [this](Node* target, Action* move) { inChapter(target, move); },
+        Callback<>(this, &E01S11C01Layer::afterZoomOut));
 }
 
 void E01S11C01Layer::afterZoomOut() { SceneManager::sharedManager()->goToFinishEpisodeScene(); }
 
 void E01S11C01Layer::leaveScene() {
-    fade_->removeFromParent(true);
-    tint_->removeFromParent(true);
+    dusk_.remove();
     SceneLayer::leaveScene();
 }
-
-void E01S11C01::onPrev() {
-    // Chapter 0 moves on by itself in auto-play, so going back from chapter 1 leaves the scene.
-    EpisodeManager* position = EpisodeManager::sharedManager();
-    if (SceneManager::sharedManager()->autoPlay && position->chapterIndex == 1) {
-        position->chapterIndex = 0;
-    }
-    PelkScene::onPrev();
-}
-
-void E01S11C01::onValueChanged(Color4B) {}
 
 }  // namespace mokt

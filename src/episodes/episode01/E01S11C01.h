@@ -7,11 +7,9 @@
 #include "episodes/common/Camp.h"
 #include "episodes/common/CampBird.h"
 #include "episodes/common/SceneLayer.h"
-#include "story/overlays/TestColorLayer.h"
 
 namespace mokt {
 
-class ColorLayer;
 class ParallaxNode;
 
 class E01S11C01Layer : public Creatable<E01S11C01Layer, SceneLayer> {
@@ -56,16 +54,9 @@ private:
     ParallaxNode* parallax_ = nullptr;
     CampFronts fronts_;
     CampBird bird_;
-    Ref<ColorLayer> tint_;
-    Ref<ColorLayer> fade_;
+    CampDusk dusk_;
 };
 
-class E01S11C01 : public Creatable<E01S11C01, StoryScene<E01S11C01Layer>>,
-                  public TestColorLayerDelegate {
-public:
-    void onPrev() override;
-    // The colour-tuning hook; no screen opens the overlay that would call it.
-    void onValueChanged(Color4B colour) override;
-};
+class E01S11C01 : public Creatable<E01S11C01, ClosingCampScene<E01S11C01Layer>> {};
 
 }  // namespace mokt

@@ -7,6 +7,7 @@
 #include "episodes/episode03/E03S08C01.h"
 #include "episodes/episode03/E03S09C01.h"
 #include "episodes/episode03/E03S10C01.h"
+#include "episodes/episode03/E03S11C01.h"
 
 namespace mokt {
 namespace {
@@ -22,6 +23,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E03Scene08", &makeScene<E03S08C01>},
     {"E03Scene09", &makeScene<E03S09C01>},
     {"E03Scene10", &makeScene<E03S10C01>},
+    {"E03Scene11", &makeScene<E03S11C01>},
 };
 // clang-format on
 

@@ -27,6 +27,8 @@ enum E03S08C01Node { FrontPlant, Iqraa, Light, Opacity };
 
 enum E03S10C01Node { Front, Lights, Vaz, Fendral, WinLight };
 
+enum E03S11C01Node { Telo, Quen, Bird, Ludra, Jar, Sorn, Tent };
+
 // The black veils on the layer.
 int veils(PelkScene* scene) {
     int count = 0;
@@ -252,6 +254,29 @@ TEST_F(CrowdToCamp, FendralMovesOnWhenTouchedAndThePropsAnswerWithEachOthersSoun
     play(3);  // the props listen again in this chapter too
     tap(*node(Vaz));
     EXPECT_EQ(timesPlayed(host.played, "E03S10C01_PotsOnTable."), 2);
+}
+
+TEST_F(CrowdToCamp, TheChildrenSingInTheirLanguageAndDoNotAnswerTapsMeanwhile) {
+    struct Song {
+        int language;
+        const char* file;
+    };
+    for (const Song& song : {Song{PelkLanguageEnglish, "/E03S11C01_Kids_en."},
+                             Song{PelkLanguageArabic, "/E03S11C01_Kids."}}) {
+        ASSERT_TRUE(open(kEpisode3, "E03Scene11", 2, song.language));
+        ASSERT_TRUE(endVoice());  // Quen's last line
+        EXPECT_EQ(timesPlayed(host.played, song.file), 1) << song.file;
+        for (int child : {Telo, Ludra, Sorn}) {
+            EXPECT_FALSE(node(child)->hasTouchHandler());
+            tap(*node(child));
+            EXPECT_NE(node(child)->currentSection(), "NT1");
+        }
+        ASSERT_TRUE(endVoice());  // the song: the camera pulls back
+        EXPECT_LT(scene()->mainLayer->scale(), 1);
+        PelkScene* camp = scene();
+        play(6);
+        EXPECT_TRUE(scene() != camp || camp->hasEnded()) << "the episode did not end";
+    }
 }
 
 }  // namespace
