@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/level/ParallaxNode.h"
 #include "platform/render/SpriteFrame.h"
+#include "story/scenes/PelkEpisode.h"
 
 namespace mokt {
 namespace {
@@ -25,6 +26,7 @@ constexpr NodeRow kNodes[] = {
 };
 
 constexpr Point kQuenAt{335, 253};
+constexpr int kChapters = 3;
 
 bool oneOf(const std::string& section, std::initializer_list<const char*> names) {
     for (const char* name : names) {
@@ -227,6 +229,17 @@ void E03S11C01Layer::afterZoomOut() { SceneManager::sharedManager()->goToFinishE
 void E03S11C01Layer::leaveScene() {
     dusk_.remove();
     SceneLayer::leaveScene();
+}
+
+void E03S11C01::initChapters() {
+    PelkScene::initChapters();
+    using Function = PelkChapterFunction::Function;
+    for (int c = 0; c < kChapters; ++c) {
+        chapterFunctions.push_back(
+            PelkChapterFunction::create(this, static_cast<Function>(&E03S11C01::initChapter),
+                                        static_cast<Function>(&E03S11C01::startChapter),
+                                        static_cast<Function>(&E03S11C01::endChapter)));
+    }
 }
 
 }  // namespace mokt

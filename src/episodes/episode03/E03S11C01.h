@@ -47,6 +47,11 @@ private:
     CampDusk dusk_;
 };
 
-class E03S11C01 : public Creatable<E03S11C01, ClosingCampScene<E03S11C01Layer>> {};
+class E03S11C01 : public Creatable<E03S11C01, ClosingCampScene<E03S11C01Layer>> {
+public:
+    // Lists the scene's own chapter steps once for each of its three chapters; the chapter
+    // flow does not call them.
+    void initChapters() override;
+};
 
 }  // namespace mokt
