@@ -4,6 +4,8 @@ counts of its text entries. A description that misses one of these is rejected, 
 code does not test for a missing asset.
 """
 
+from . import anim
+
 SPLASH_SHEET = 'AndroidStartScreen_sh01.plist'
 DATES_SHEET = 'Game_FallingDates01_sh01.plist'
 ESCAPE_SHEET = 'CatchMuslimGame_sh01.plist'
@@ -367,6 +369,8 @@ EXPECT = {
                    'E03S06C01_bgEffect02_Night', 'E03S06C01_bgEffect03_Pepole', 'E03S06C01_02_musicDrama-War2DrumsWind',
                    "E03S06C01_music02_OudOnly_Tala'aBadruVariation3"],
         'tappable': ['E03S06C01_man01', 'E03S06C01_man02', 'E03S06C01_man03'],
+        # Said over the sky's cycle, which moves on 28 s after it starts.
+        'narration_seconds': {11: (1, 28)},
     },
     'E03S07C01': {
         'chapters': 5,
@@ -393,6 +397,8 @@ EXPECT = {
         'sounds': ['E03S08C01_bgEffect02_GharHirraNight', 'E03S08C01_bgEffect01_GharHirraNight_EffectFade',
                    'E03S08C01_Iqraa', 'E03S08C01_Aya'],
         'tappable': ['E03S08C01_frontPlant', 'E03S08C01_light'],
+        # The narration that follows the figure's song would cut the recitation short.
+        'outlasts': [('E03S08C01_iqraa', 'Idle1', 'E03S08C01_Iqraa')],
     },
     'E03S09C01': {
         'chapters': 2,
@@ -405,6 +411,8 @@ EXPECT = {
         },
         'sounds': ['E03S09C01_carpet'],
         'tappable': ['E03S09C01_carpet'],
+        # The picture fades to black 25 s to 27 s into the chapter, before its narration ends.
+        'narration_seconds': {1: (27, 120)},
     },
     'E03S10C01': {
         'chapters': 2, 'arrows': 1,
@@ -459,6 +467,32 @@ EXPECT = {
 }
 
 
+def narration_seconds(reader, out, index, lang):
+    """How long a chapter's narration takes to say, sub-texts and the bubble flow between them."""
+    prefix = '%s_narration%02d' % (reader.name, index)
+    said = [(text, voice) for sound, vlang, text, voice in out.voices if sound.startswith(prefix) and vlang == lang]
+    return sum(reader.book.spoken_seconds(text, voice) for text, voice in said) + 0.6 * max(0, len(said) - 1)
+
+
+def check_timing(reader, out, want, checker):
+    """Lengths that the scene's code relies on: a narration that must end before a camera
+    move does (or run past a fade), a section that must outlast a sound."""
+    for index, (low, high) in want.get('narration_seconds', {}).items():
+        for lang in ('en', 'ar'):
+            seconds = narration_seconds(reader, out, index, lang)
+            if not low <= seconds <= high:
+                checker.fail('the %s narration of chapter %d takes %.1f s; the scene\'s code needs %g to %g s'
+                             % (lang, index, seconds, low, high))
+    for file, section, sound in want.get('outlasts', []):
+        node = next((n for n in reader.nodes.values() if n['file'] == file), None)
+        spec = reader.book.sounds.get(sound, {})
+        if node is None or section not in node['frames'] or 'seconds' not in spec:
+            checker.fail('the scene\'s code needs "%s" section "%s" to outlast the sound "%s"' % (file, section, sound))
+        if node['frames'][section] / float(anim.FPS) <= float(spec['seconds']):
+            checker.fail('"%s" section "%s" (%.1f s) must outlast the sound "%s" (%g s)'
+                         % (file, section, node['frames'][section] / float(anim.FPS), sound, spec['seconds']))
+
+
 def check(reader, out, checker):
     """Compares a read scene with what its code expects."""
     want = EXPECT.get(reader.name)
@@ -504,6 +538,8 @@ def check(reader, out, checker):
     for sound in want.get('sounds', []):
         if sound not in out.sounds:
             checker.fail('the scene\'s code plays "%s"; list it under "sounds"' % sound)
+
+    check_timing(reader, out, want, checker)
 
     tappable = [files[f] for f in want.get('tappable', [])]
     for i, a in enumerate(tappable):

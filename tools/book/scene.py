@@ -259,6 +259,8 @@ class SceneReader:
             'file': file, 'sheet': sheet, 'voiced': voiced,
             'bounds': self.screen_bounds(placed, shift),
             'motions': {n: (sp if isinstance(sp, str) else sp.get('motion')) for n, sp in sections.items()},
+            # Frames of each section (of the last language drawn, for a voiced figure).
+            'frames': {sec['name']: sec['frames'] for sec in out_sections},
         }
 
     def piece_svg(self, piece, look, flip):
