@@ -135,7 +135,11 @@ protected:
 
     // A swipe that the scene's layer waits for, if any.
     const SwipeRecognizer* waitingSwipe() const {
-        for (Node* child : scene()->mainLayer->children()) {
+        const PelkScene* shown = scene();
+        if (!shown || !shown->mainLayer) {
+            return nullptr;
+        }
+        for (Node* child : shown->mainLayer->children()) {
             auto* swipe = dynamic_cast<const SwipeRecognizer*>(child);
             if (swipe && swipe->hasTarget()) {
                 return swipe;

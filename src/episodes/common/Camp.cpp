@@ -104,8 +104,8 @@ void CampDusk::closeUp(Node& layer, CampFronts& fronts, const CampFronts::Runner
 }
 
 void CampDusk::remove() {
-    fade_->removeFromParent(true);
-    tint_->removeFromParent(true);
+    fade_->removeFromParent();
+    tint_->removeFromParent();
 }
 
 }  // namespace mokt

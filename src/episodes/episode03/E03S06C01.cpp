@@ -10,6 +10,9 @@
 namespace mokt {
 namespace {
 
+// The scene's music and background sounds play round until they are stopped.
+constexpr bool kLooping = true;
+
 enum NodeId { Canvas, Man01, Man02, Man03, Comparce, KaabaAfternoon, KaabaNight };
 enum BubbleId { Man01Bubble, Man02Bubble, Man03Bubble, ComparceBubble };
 enum Sky { Day, Afternoon, Night };
@@ -197,19 +200,19 @@ void E03S06C01Layer::playChapterSounds() {
         if (dramaMusicId_ == -1) {
             oudMusicId_ = -1;
             audio->stopMusic();
-            dramaMusicId_ = audio->playMusic(kDrama, true);
+            dramaMusicId_ = audio->playMusic(kDrama, kLooping);
         }
     } else if (between(c, 15, 17)) {
         if (oudMusicId_ == -1) {
             dramaMusicId_ = -1;
             audio->stopMusic();
-            oudMusicId_ = audio->playMusic(kOud, true);
+            oudMusicId_ = audio->playMusic(kOud, kLooping);
         }
     }
     // The sky's cycle brings and ends its own effects.
     if (c != kSkyChapter) {
         audio->stopBgEffect();
-        audio->playBgEffect(kDesert, true);
+        audio->playBgEffect(kDesert, kLooping);
     }
 }
 
@@ -407,7 +410,7 @@ void E03S06C01Layer::tiltUp() {
 
 // The narrator speaks over the sky's cycle, which alone moves the story on.
 void E03S06C01Layer::afterTiltUp() {
-    AudioManager::sharedManager()->playBgEffect(kPeople, true);
+    AudioManager::sharedManager()->playBgEffect(kPeople, kLooping);
     if (PelkScene* scene = storyScene()) {
         scene->addNarrationText(Callback<>());
     }
@@ -427,7 +430,7 @@ void E03S06C01Layer::changeSky() {
     case 1:
         inChapter(skies_[Afternoon], sequence(fadeOut(kSkyFadeSeconds), delay(kSkyRestSeconds),
                                               call(this, &E03S06C01Layer::changeSky)));
-        audio->playBgEffect(kNightEffect, true);
+        audio->playBgEffect(kNightEffect, kLooping);
         node(KaabaAfternoon).play("Active2", Loop::No);
         node(KaabaNight).setVisible(true);
         node(KaabaNight).play("Active1", Loop::No);
@@ -435,7 +438,7 @@ void E03S06C01Layer::changeSky() {
         break;
     case 2:
         audio->stopBgEffect();
-        audio->playBgEffect(kDesert, true);
+        audio->playBgEffect(kDesert, kLooping);
         node(KaabaNight).play("Active2", Loop::No);
         skyIndex_ = 0;
         inChapter(skies_[Day], sequence(fadeIn(kSkyFadeSeconds), delay(kSkyRestSeconds),

@@ -179,7 +179,7 @@ void E03S07C01Layer::disarm() {
     }
     if (swipe_) {
         swipe_->clearTarget();
-        swipe_->removeFromParent(true);
+        swipe_->removeFromParent();
         swipe_ = nullptr;
     }
 }
@@ -213,7 +213,7 @@ void E03S07C01Layer::registerSwipe() {
 void E03S07C01Layer::didSwipe(const Swipe&) {
     if (swipe_) {
         swipe_->clearTarget();
-        swipe_->removeFromParent(true);
+        swipe_->removeFromParent();
         swipe_ = nullptr;
     }
     onNext();

@@ -10,6 +10,9 @@
 namespace mokt {
 namespace {
 
+// The scene's music and background sounds play round until they are stopped.
+constexpr bool kLooping = true;
+
 enum NodeId { FrontPlant, Iqraa, Light, Opacity };
 
 constexpr const char* kSheet = "E03S08C01_01_sh01.plist";
@@ -123,7 +126,7 @@ void E03S08C01Layer::startChapter() {
     // The recitation has stopped every sound; the cave's own comes back after it.
     AudioManager* audio = AudioManager::sharedManager();
     audio->stopBgEffect();
-    audio->playBgEffect(chapter() == 0 ? kNightEffect : kFadeEffect, true);
+    audio->playBgEffect(chapter() == 0 ? kNightEffect : kFadeEffect, kLooping);
 }
 
 // The light answers only in the chapter that showed it.

@@ -76,7 +76,7 @@ void E03S09C01Layer::touchMoved(Touch* touch) {
 void E03S09C01Layer::initChapter() {
     SceneLayer::initChapter();
     if (veil_) {
-        veil_->removeFromParent(true);
+        veil_->removeFromParent();
         veil_ = nullptr;
     }
     setScale(kFarScale);
