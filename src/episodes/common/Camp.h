@@ -1,7 +1,8 @@
 #pragma once
 // The children's camp of the frame story, which opens and closes each episode: its props made
 // from the opening scene's files (the bird, the water jar, the tent) and the two palm fronds in
-// front of it, which the camera passes (large and dark) on its way in and out.
+// front of it, which the camera passes (large and dark) on its way in and out; and the dusk of
+// the closing camps, with their closing camera and their way back.
 
 #include <functional>
 
