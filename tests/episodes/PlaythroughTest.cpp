@@ -57,6 +57,10 @@ constexpr Find kPastureFinds[] = {{0, 0}, {1, 6}, {2, 2}};
 constexpr Find kFloodFinds[] = {{1, -1, "touchObject"}};
 // The storm: the first group in the boat, then the boat.
 constexpr Find kStormFinds[] = {{0, 1}, {0, 0}};
+// The four hands that lift the stone, in any order.
+constexpr Find kHandsFinds[] = {{1, 3}, {1, 1}, {1, 4}, {1, 2}};
+// The light at the cave.
+constexpr Find kCaveFinds[] = {{0, 2}};
 
 // One row a scene, in the order of the book.
 // clang-format off
@@ -113,6 +117,13 @@ constexpr SceneRow kScenes[] = {
     {"E05Scene12", 4, 12, 4},
     {"E05Scene13", 4, 24, 16},
     {"E05Scene14", 4, 4, 2},
+    // From the crowd before the stone house to the closing camp.
+    {"E03Scene06", 2, 18, 32},
+    {"E03Scene07", 2, 5, 7, kHandsFinds},
+    {"E03Scene08", 2, 4, 11, kCaveFinds},
+    {"E03Scene09", 2, 2, 2},
+    {"E03Scene10", 2, 2, 1},
+    {"E03Scene11", 2, 3, 5},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on
@@ -161,7 +172,8 @@ protected:
         }
     }
 
-    // The thing to find of this chapter that listens for the tap now, if any.
+    // The thing to find of this chapter that listens for the tap now (a chapter may have
+    // several, found in any order).
     AnimationNode* waitingFind(const SceneRow& row) const {
         for (const Find& f : row.finds) {
             if (f.chapter == chapter() && !f.sprite) {
@@ -189,16 +201,16 @@ protected:
         return std::nullopt;
     }
 
-    // A swipe recognizer that listens on the scene, if any.
-    SwipeRecognizer* waitingRecognizer() const {
+    // A swipe that the scene's layer waits for, if any.
+    const SwipeRecognizer* waitingRecognizer() const {
         const PelkScene* shown = scene();
         if (!shown || !shown->mainLayer) {
             return nullptr;
         }
         for (Node* child : shown->mainLayer->children()) {
-            auto* recognizer = dynamic_cast<SwipeRecognizer*>(child);
-            if (recognizer && recognizer->hasTarget()) {
-                return recognizer;
+            auto* swipe = dynamic_cast<const SwipeRecognizer*>(child);
+            if (swipe && swipe->hasTarget()) {
+                return swipe;
             }
         }
         return nullptr;
@@ -269,9 +281,17 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
             idle = 0;
             continue;
         }
-        if (waitingRecognizer()) {
-            // A swipe during a tear is dropped, so the stroke is repeated every half second.
-            swipe({200, 190}, {360, 190});
+        // The paper scenes wait for swipes in auto-play too. A swipe during a tear is
+        // dropped, so the stroke is repeated every half second.
+        if (const SwipeRecognizer* wanted = waitingRecognizer()) {
+            const Point middle{307, 192};
+            const float reach = SwipeRecognizer::kMinimumDistance + 40;
+            const unsigned mask = wanted->directionMask();
+            const Point way = mask & kSwipeUp     ? Point{0, reach}
+                              : mask & kSwipeDown ? Point{0, -reach}
+                              : mask & kSwipeLeft ? Point{-reach, 0}
+                                                  : Point{reach, 0};
+            swipe(middle, middle + way);
             idle = 0;
         }
         if (QuestionBubbleLayer* answer = rightAnswer(); answer && c.mode == Mode::Touch) {

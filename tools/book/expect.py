@@ -4,6 +4,8 @@ counts of its text entries. A description that misses one of these is rejected, 
 code does not test for a missing asset.
 """
 
+from . import anim
+
 SPLASH_SHEET = 'AndroidStartScreen_sh01.plist'
 DATES_SHEET = 'Game_FallingDates01_sh01.plist'
 ESCAPE_SHEET = 'CatchMuslimGame_sh01.plist'
@@ -665,6 +667,100 @@ EXPECT = {
         'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
         'tappable': ['E04S13C01_telo', 'E04S13C01_quen', 'E04S13C01_ludra', 'E04S13C01_sorn'],
     },
+    # Episode 3, from the crowd before the stone house to the closing camp.
+    'E03S06C01': {
+        'chapters': 18, 'arrows': 4,
+        'level': 'E03S06C01.plhs',
+        'sprites': ['E03S06C01_front01', 'E03S06C01_front02', 'E03S06C01_skyDay', 'E03S06C01_skyAfterNoon',
+                    'E03S06C01_skyNight'],
+        'nodes': {
+            'E03S06C01_canvas': ('E03S06C01_01_sh01.plist', False, ['Idle1']),
+            'E03S06C01_man01': ('E03S06C01_01_sh01.plist', True,
+                                ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT']),
+            'E03S06C01_man02': ('E03S06C01_01_sh01.plist', True,
+                                ['Idle1', 'Active1', 'Active2', 'Active3', 'Active5', 'Active6', 'Active7', 'NT1']),
+            'E03S06C01_man03': ('E03S06C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4',
+                                                                  'NT1']),
+            'E03S06C01_comp': ('E03S06C01_02_sh02.plist', True, ['Idle1', 'Active1']),
+            'E03S06C01_kaabaAfternoon': ('E03S06C01_02_sh02.plist', False, ['Active1', 'Idle1', 'Active2']),
+            'E03S06C01_kaabaNight': ('E03S06C01_02_sh02.plist', False, ['Active1', 'Idle1', 'Active2']),
+        },
+        'sounds': ['E03S06C01_man01', 'E03S06C01_man02', 'E03S06C01_man03', 'E03S06C01_bgEffect01_DesertBG',
+                   'E03S06C01_bgEffect02_Night', 'E03S06C01_bgEffect03_Pepole', 'E03S06C01_02_musicDrama-War2DrumsWind',
+                   "E03S06C01_music02_OudOnly_Tala'aBadruVariation3"],
+        'tappable': ['E03S06C01_man01', 'E03S06C01_man02', 'E03S06C01_man03'],
+        # Said over the sky's cycle, which moves on 28 s after it starts.
+        'narration_seconds': {11: (1, 28)},
+    },
+    'E03S07C01': {
+        'chapters': 5,
+        'level': 'E03S07C01.plhs',
+        'sprites': ['E03S07C01_front01', 'E03S07C01_front02'],
+        'nodes': dict([('E03S07C01_canvas', ('E03S07C01_02_sh02.plist', False, ['Active1', 'Active2']))] + [
+            ('E03S07C01_hand%d' % n, ('E03S07C01_02_sh02.plist', False, ['Active1', 'Idle1', 'Active2', 'Active3']))
+            for n in range(1, 5)] + [
+            ('E03S07C01_stone1', ('E03S07C01_03_sh03.plist', False, ['Active1'])),
+            ('E03S07C01_stone2', ('E03S07C01_03_sh03.plist', False, ['Active1', 'Idle1', 'Active2', 'Active3', 'Idle2'])),
+        ]),
+        'tappable': ['E03S07C01_hand%d' % n for n in range(1, 5)],
+    },
+    'E03S08C01': {
+        'chapters': 4,
+        'level': 'E03S08C01.plhs',
+        'frames': ['E03S08C01_aya01'],
+        'nodes': {
+            'E03S08C01_frontPlant': ('E03S08C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S08C01_opacity': ('E03S08C01_01_sh01.plist', False, ['Idle1', 'Idle2']),
+            'E03S08C01_light': ('E03S08C01_01_sh01.plist', False, ['ActiveToIdle4', 'Idle4', 'Idle1', 'Idle2', 'Idle3']),
+            'E03S08C01_iqraa': ('E03S08C01_01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E03S08C01_bgEffect02_GharHirraNight', 'E03S08C01_bgEffect01_GharHirraNight_EffectFade',
+                   'E03S08C01_Iqraa', 'E03S08C01_Aya'],
+        'tappable': ['E03S08C01_frontPlant', 'E03S08C01_light'],
+        # The narration that follows the figure's song would cut the recitation short.
+        'outlasts': [('E03S08C01_iqraa', 'Idle1', 'E03S08C01_Iqraa')],
+    },
+    'E03S09C01': {
+        'chapters': 2,
+        'level': 'E03S09C01.plhs',
+        'sprites': ['E03S09C01_front'],
+        'nodes': {
+            'E03S09C01_carpet': ('E03S09C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S09C01_glare': ('E03S09C01_01_sh01.plist', False, ['Idle1']),
+            'E03S09C01_stars': ('E03S09C01_01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E03S09C01_carpet'],
+        'tappable': ['E03S09C01_carpet'],
+        # The picture fades to black 25 s to 27 s into the chapter, before its narration ends.
+        'narration_seconds': {1: (27, 120)},
+    },
+    'E03S10C01': {
+        'chapters': 2, 'arrows': 1,
+        'level': 'E03S10C01.plhs',
+        'nodes': {
+            'E03S10C01_winLight': ('E03S10C01_01_sh01.plist', False, ['Idle1']),
+            'E03S10C01_vaz': ('E03S10C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E03S10C01_fendral': ('E03S10C01_01_sh01.plist', True, ['Idle1', 'Active1']),
+            'E03S10C01_lights': ('E03S10C01_01_sh01.plist', False, ['Idle1']),
+            'E03S10C01_front': ('E03S10C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+        },
+        'sounds': ['E03S10C01_vase', 'E03S10C01_PotsOnTable'],
+        'tappable': ['E03S10C01_vaz', 'E03S10C01_fendral', 'E03S10C01_front'],
+    },
+    # The closing camp again: its level is episode 1's closing scene's, its bird, jar and tent
+    # the opening scene's files.
+    'E03S11C01': {
+        'chapters': 3, 'arrows': 3,
+        'nodes': {
+            'E03S11C01_quen': ('E03S11C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E03S11C01_telo': ('E03S11C01_sh01.plist', True, ['Idle1', 'Active2', 'NT1']),
+            'E03S11C01_ludra': ('E03S11C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E03S11C01_sorn': ('E03S11C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+        },
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit', 'E03S11C01_Kids',
+                   'E03S11C01_Kids_en'],
+        'tappable': ['E03S11C01_quen', 'E03S11C01_telo', 'E03S11C01_ludra', 'E03S11C01_sorn'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
@@ -792,6 +888,32 @@ EXPECT = {
 }
 
 
+def narration_seconds(reader, out, index, lang):
+    """How long a chapter's narration takes to say, sub-texts and the bubble flow between them."""
+    prefix = '%s_narration%02d' % (reader.name, index)
+    said = [(text, voice) for sound, vlang, text, voice in out.voices if sound.startswith(prefix) and vlang == lang]
+    return sum(reader.book.spoken_seconds(text, voice) for text, voice in said) + 0.6 * max(0, len(said) - 1)
+
+
+def check_timing(reader, out, want, checker):
+    """Lengths that the scene's code relies on: a narration that must end before a camera
+    move does (or run past a fade), a section that must outlast a sound."""
+    for index, (low, high) in want.get('narration_seconds', {}).items():
+        for lang in ('en', 'ar'):
+            seconds = narration_seconds(reader, out, index, lang)
+            if not low <= seconds <= high:
+                checker.fail('the %s narration of chapter %d takes %.1f s; the scene\'s code needs %g to %g s'
+                             % (lang, index, seconds, low, high))
+    for file, section, sound in want.get('outlasts', []):
+        node = next((n for n in reader.nodes.values() if n['file'] == file), None)
+        spec = reader.book.sounds.get(sound, {})
+        if node is None or section not in node['frames'] or 'seconds' not in spec:
+            checker.fail('the scene\'s code needs "%s" section "%s" to outlast the sound "%s"' % (file, section, sound))
+        if node['frames'][section] / float(anim.FPS) <= float(spec['seconds']):
+            checker.fail('"%s" section "%s" (%.1f s) must outlast the sound "%s" (%g s)'
+                         % (file, section, node['frames'][section] / float(anim.FPS), sound, spec['seconds']))
+
+
 def check(reader, out, checker):
     """Compares a read scene with what its code expects."""
     want = EXPECT.get(reader.name)
@@ -856,6 +978,7 @@ def check(reader, out, checker):
             if spoken <= least:
                 checker.fail('the narration of chapter %d lasts %.1f s in "%s"; the scene\'s code needs '
                              'more than %g s' % (index, spoken, lang, least))
+    check_timing(reader, out, want, checker)
 
     tappable = [files[f] for f in want.get('tappable', [])]
     for i, a in enumerate(tappable):

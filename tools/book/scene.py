@@ -293,6 +293,8 @@ class SceneReader:
                             else anim.MOTIONS.get(sp if isinstance(sp, str) else sp.get('motion'), (None, None))[1])
                         for n, sp in sections.items()
                         if not (isinstance(sp, dict) and 'chapter' in sp)},
+            # Frames of each section (of the last language drawn, for a voiced figure).
+            'frames': {sec['name']: sec['frames'] for sec in out_sections},
         }
 
     def piece_svg(self, piece, look, flip):

@@ -309,7 +309,16 @@ class BadDescriptions(unittest.TestCase):
         def empty_section(d):
             d['nodes']['jar']['sections']['Idle1'] = {'motion': 'wobble', 'frames': 0}
 
+        def narration_past_the_sky(d):
+            line = d['chapters'][11]['narration']
+            d['chapters'][11]['narration'] = [line] * 4
+
+        def song_cut_short(d):
+            d['nodes']['iqraa']['sections']['Idle1'] = {'motion': 'idle', 'frames': 100}
+
         cases = [
+            ('E03S06C01', narration_past_the_sky, 'narration of chapter 11 takes'),
+            ('E03S08C01', song_cut_short, 'must outlast the sound "E03S08C01_Iqraa"'),
             ('E07S12C01', drop_chapter, 'runs 5 chapters, the description has 6'),
             ('E07S12C01', unknown_speaker, 'speaker "nobody"'),
             ('E07S12C01', entrance_on_stage, 'must start off stage'),

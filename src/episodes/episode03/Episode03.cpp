@@ -6,6 +6,13 @@
 #include "episodes/episode03/E03S03C01.h"
 #include "episodes/episode03/E03S04C01.h"
 #include "episodes/episode03/E03S05C01.h"
+// From the crowd before the sanctuary to the closing camp.
+#include "episodes/episode03/E03S06C01.h"
+#include "episodes/episode03/E03S07C01.h"
+#include "episodes/episode03/E03S08C01.h"
+#include "episodes/episode03/E03S09C01.h"
+#include "episodes/episode03/E03S10C01.h"
+#include "episodes/episode03/E03S11C01.h"
 
 namespace mokt {
 namespace {
@@ -20,6 +27,13 @@ constexpr SceneFactoryRow kScenes[] = {
     {"FallingDatesIntro", &makeMiniGame<"FallingDatesIntro">},
     {"E03Scene04", &makeScene<E03S04C01>},
     {"E03Scene05", &makeScene<E03S05C01>},
+    // From the crowd before the sanctuary to the closing camp.
+    {"E03Scene06", &makeScene<E03S06C01>},
+    {"E03Scene07", &makeScene<E03S07C01>},
+    {"E03Scene08", &makeScene<E03S08C01>},
+    {"E03Scene09", &makeScene<E03S09C01>},
+    {"E03Scene10", &makeScene<E03S10C01>},
+    {"E03Scene11", &makeScene<E03S11C01>},
 };
 // clang-format on
 
