@@ -51,6 +51,8 @@ protected:
     // A finger down and up on the middle of what the node draws now.
     void tap(AnimationNode& node);
     void tapAt(Point world);
+    // A finger drawn from one world point to another over `seconds`, moving every frame.
+    void drag(Point from, Point to, float seconds);
     void tapNext();
     void tapPrev();
     // The n-th animation node of the scene's layer that carries this id.
