@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <span>
 
 #include "platform/animation/AnimationNode.h"
 #include "story/audio/AudioManager.h"
+#include "story/layers/PelkLayer.h"
 #include "story/position/EpisodeManager.h"
 #include "story/quiz/QuestionBubbleLayer.h"
 #include "story/scenes/PelkScene.h"
@@ -18,10 +20,23 @@
 namespace mokt::test {
 namespace {
 
-// A node that the child taps in a chapter where no arrow shows the way (a thing to find).
+// What the child does in a chapter where no arrow shows the way.
+enum class Gesture {
+    Tap,        // taps the node (a thing to find) once it listens
+    TapScreen,  // taps the middle of the screen once the scene's layer listens
+    Drag,       // draws a finger from the node's middle 200 points to the right, once
+    Next,       // the chapter moves on only through the next button
+};
+enum class InAutoPlay { No, Yes };
+
 struct Find {
     int chapter;
     int node;
+    Gesture gesture = Gesture::Tap;
+    // A thing that waits for the child in auto-play too.
+    InAutoPlay inAutoPlay = InAutoPlay::No;
+    // Tapped only while the node plays this section (any, when none).
+    const char* section = nullptr;
 };
 
 struct SceneRow {
@@ -36,6 +51,14 @@ struct SceneRow {
 
 // The pasture: a front bush, then a bush of the pasture, then the far tree.
 constexpr Find kPastureFinds[] = {{0, 0}, {1, 6}, {2, 2}};
+
+// Episode 4: a touch anywhere after the first narration; the walk, which only the next button
+// ends; the door, then the third man's second walk; the light, which waits in auto-play too.
+constexpr Find kOrvanNightFinds[] = {{0, -1, Gesture::TapScreen}};
+constexpr Find kWalkFinds[] = {{0, 0, Gesture::Drag, InAutoPlay::Yes},
+                               {0, -1, Gesture::Next, InAutoPlay::Yes}};
+constexpr Find kDoorFinds[] = {{1, 0}, {1, 4, Gesture::Tap, InAutoPlay::No, "Idle2"}};
+constexpr Find kLightFinds[] = {{0, 5, Gesture::Tap, InAutoPlay::Yes}};
 
 // One row a scene, in the order of the book.
 // clang-format off
@@ -58,6 +81,12 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene02", 1, 1, 4},
     {"E02Scene03", 1, 2, 2},
     {"E02Scene04", 1, 2, 2},
+    {"E04Scene01", 3, 2, 2, kOrvanNightFinds},
+    {"E04Scene02", 3, 1, 1, kWalkFinds},
+    {"E04Scene03", 3, 2, 11, kDoorFinds},
+    {"E04Scene04", 3, 5, 8, kLightFinds},
+    {"E04Papers", 3, 1, 8},
+    {"E04Scene06", 3, 8, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on
@@ -106,16 +135,57 @@ protected:
         }
     }
 
-    // The thing to find of this chapter, once it listens for the tap.
-    AnimationNode* waitingFind(const SceneRow& row) const {
+    // What the child does now in this chapter, if anything waits for it.
+    const Find* waitingFind(const SceneRow& row) const {
         for (const Find& f : row.finds) {
-            if (f.chapter == chapter()) {
+            if (f.chapter != chapter() || done_.count(&f)) {
+                continue;
+            }
+            switch (f.gesture) {
+            case Gesture::Tap: {
                 AnimationNode* n = node(f.node);
-                return n && n->hasTouchHandler() ? n : nullptr;
+                if (n && n->hasTouchHandler() && (!f.section || n->currentSection() == f.section)) {
+                    return &f;
+                }
+                break;
+            }
+            case Gesture::TapScreen:
+                if (scene()->mainLayer->isTouchEnabled()) {
+                    return &f;
+                }
+                break;
+            case Gesture::Drag:
+            case Gesture::Next:
+                return &f;
             }
         }
         return nullptr;
     }
+
+    void perform(const Find& f) {
+        switch (f.gesture) {
+        case Gesture::Tap:
+            tap(*node(f.node));
+            break;
+        case Gesture::TapScreen:
+            tapAt({307, 192});
+            break;
+        case Gesture::Drag: {
+            const Rect box = node(f.node)->boundingBox();
+            const Point from =
+                node(f.node)->parent()->convertToWorldSpace({box.midX(), box.midY()});
+            drag(from, from + Point{200, 0}, 0.5f);
+            done_.insert(&f);
+            break;
+        }
+        case Gesture::Next:
+            tapNext();
+            break;
+        }
+    }
+
+    // The drags already drawn.
+    std::set<const Find*> done_;
 
     // The right answer of a quiz that stands on the scene, once it can be tapped.
     QuestionBubbleLayer* rightAnswer() const {
@@ -161,9 +231,10 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
             idle = 0;
             continue;
         }
-        if (AnimationNode* found = waitingFind(c.row)) {
-            ASSERT_EQ(c.mode, Mode::Touch) << "a thing to find waits in auto-play";
-            tap(*found);
+        if (const Find* found = waitingFind(c.row)) {
+            ASSERT_TRUE(c.mode == Mode::Touch || found->inAutoPlay == InAutoPlay::Yes)
+                << "a thing to find waits in auto-play";
+            perform(*found);
             idle = 0;
             continue;
         }

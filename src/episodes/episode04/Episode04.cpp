@@ -1,11 +1,32 @@
 #include "episodes/episode04/Episode04.h"
 
-namespace mokt {
+#include "episodes/episode04/E04S01C01.h"
+#include "episodes/episode04/E04S02C01.h"
+#include "episodes/episode04/E04S03C01.h"
+#include "episodes/episode04/E04S04C01.h"
+#include "episodes/episode04/E04S06C01.h"
+#include "episodes/episode04/PapersScene02.h"
 
-// The factory table grows as the episode's scenes are written; until then every key of the
-// episode's list is unknown, and the story goes back to the main menu.
+namespace mokt {
+namespace {
+
+// Compared in this order, whole and case-sensitive. The paper tear stands in the fifth place:
+// the episode has no fifth numbered scene.
+// clang-format off
+constexpr SceneFactoryRow kScenes[] = {
+    {"E04Scene01", &makeScene<E04S01C01>},
+    {"E04Scene02", &makeScene<E04S02C01>},
+    {"E04Scene03", &makeScene<E04S03C01>},
+    {"E04Scene04", &makeScene<E04S04C01>},
+    {"E04Papers", &makeScene<PapersScene02>},
+    {"E04Scene06", &makeScene<E04S06C01>},
+};
+// clang-format on
+
+}  // namespace
+
 PelkScene* Episode04::getEpisodeScene(int group, int index) {
-    return sceneFromTable(group, index, {});
+    return sceneFromTable(group, index, kScenes);
 }
 
 }  // namespace mokt
