@@ -39,8 +39,7 @@ bool PaperTearLayer::buildPapers(const PaperTearFiles& files) {
         return false;
     }
     const Size win = Director::shared().winSize();
-    backdrop->setPosition(files.backdropAtHalfWindow ? Point{win.width / 2, win.height / 2}
-                                                     : origin());
+    backdrop->setPosition({win.width / 2, win.height / 2});
     addChild(backdrop);
 
     const std::string background = withLanguage(files.background);

@@ -13,7 +13,8 @@
 namespace mokt {
 
 struct PaperTearFiles {
-    // Frames loaded into the cache before anything is made; they hold the still backdrop.
+    // Frames loaded into the cache before anything is made; they hold the still backdrop, which
+    // stands at half the window size (the nodes stand at the node origin, scaled 1 / c).
     const char* frames;
     const char* backdrop;
     // Formats with the language code ("en" or "ar") in place of %s.
@@ -23,8 +24,6 @@ struct PaperTearFiles {
     const char* hand;
     // The sheet each node is made with; none when the nodes' frames are the frames above.
     const char* nodeSheet = nullptr;
-    // The backdrop stands at half the window size in points, not at the node origin.
-    bool backdropAtHalfWindow = false;
 };
 
 class PaperTearLayer : public SceneLayer {
