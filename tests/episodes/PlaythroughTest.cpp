@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <span>
 
@@ -26,6 +27,7 @@ enum class Gesture {
     TapScreen,  // taps the middle of the screen once the scene's layer listens
     Drag,       // draws a finger from the node's middle 200 points to the right, once
     Next,       // the chapter moves on only through the next button
+    Swipe,      // swipes across the middle of the screen, `times` times, while the voice plays
 };
 enum class InAutoPlay { No, Yes };
 
@@ -37,6 +39,7 @@ struct Find {
     InAutoPlay inAutoPlay = InAutoPlay::No;
     // Tapped only while the node plays this section (any, when none).
     const char* section = nullptr;
+    int times = 1;
 };
 
 struct SceneRow {
@@ -59,6 +62,8 @@ constexpr Find kWalkFinds[] = {{0, 0, Gesture::Drag, InAutoPlay::Yes},
                                {0, -1, Gesture::Next, InAutoPlay::Yes}};
 constexpr Find kDoorFinds[] = {{1, 0}, {1, 4, Gesture::Tap, InAutoPlay::No, "Idle2"}};
 constexpr Find kLightFinds[] = {{0, 5, Gesture::Tap, InAutoPlay::Yes}};
+// The child tears the three sheets before the narration ends (auto-play tears them itself).
+constexpr Find kPaperFinds[] = {{0, -1, Gesture::Swipe, InAutoPlay::No, nullptr, 3}};
 
 // One row a scene, in the order of the book.
 // clang-format off
@@ -85,7 +90,7 @@ constexpr SceneRow kScenes[] = {
     {"E04Scene02", 3, 1, 1, kWalkFinds},
     {"E04Scene03", 3, 2, 11, kDoorFinds},
     {"E04Scene04", 3, 5, 8, kLightFinds},
-    {"E04Papers", 3, 1, 8},
+    {"E04Papers", 3, 1, 8, kPaperFinds},
     {"E04Scene06", 3, 8, 2},
     {"E07Scene12", 6, 5, 4},
 };
@@ -138,7 +143,7 @@ protected:
     // What the child does now in this chapter, if anything waits for it.
     const Find* waitingFind(const SceneRow& row) const {
         for (const Find& f : row.finds) {
-            if (f.chapter != chapter() || done_.count(&f)) {
+            if (f.chapter != chapter() || done_.count(&f) || f.gesture == Gesture::Swipe) {
                 continue;
             }
             switch (f.gesture) {
@@ -156,6 +161,7 @@ protected:
                 break;
             case Gesture::Drag:
             case Gesture::Next:
+            case Gesture::Swipe:
                 return &f;
             }
         }
@@ -181,8 +187,25 @@ protected:
         case Gesture::Next:
             tapNext();
             break;
+        case Gesture::Swipe:
+            drag({200, 192}, {400, 192}, 0.1f);
+            if (++swiped_[&f] == f.times) {
+                done_.insert(&f);
+            }
+            break;
         }
     }
+
+    // A swipe that the child makes now, before the voice of its chapter ends.
+    const Find* waitingSwipe(const SceneRow& row) const {
+        for (const Find& f : row.finds) {
+            if (f.gesture == Gesture::Swipe && f.chapter == chapter() && !done_.count(&f)) {
+                return &f;
+            }
+        }
+        return nullptr;
+    }
+    std::map<const Find*, int> swiped_;
 
     // The drags already drawn.
     std::set<const Find*> done_;
@@ -219,6 +242,12 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
     int endedVoice = -1;
     for (int steps = 0; steps < 2000 && !left(c.row); ++steps) {
         highestChapter = std::max(highestChapter, chapter());
+        if (const Find* swipe = waitingSwipe(c.row); swipe && c.mode == Mode::Touch) {
+            perform(*swipe);
+            play(1.5f);  // the tear runs its course
+            idle = 0;
+            continue;
+        }
         const int voice = AudioManager::sharedManager()->narrationId();
         if (voice != endedVoice && endVoice()) {
             endedVoice = voice;
