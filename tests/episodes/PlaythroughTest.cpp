@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "bridge/HostCallbacks.h"
@@ -25,11 +27,26 @@
 namespace mokt::test {
 namespace {
 
-// A node that the child taps in a chapter where no arrow shows the way (a thing to find), or a
-// sprite of the level, named.
+// What the child does in a chapter where no arrow shows the way.
+enum class Gesture {
+    Tap,        // taps the node (a thing to find), or the level sprite named, once it listens
+    TapScreen,  // taps the middle of the screen once the scene's layer listens
+    Drag,       // draws a finger from the node's middle 200 points to the right, once
+    Next,       // the chapter moves on only through the next button
+    Swipe,      // swipes across the middle of the screen, `times` times, while the voice plays
+};
+enum class InAutoPlay { No, Yes };
+
 struct Find {
     int chapter;
     int node;
+    Gesture gesture = Gesture::Tap;
+    // A thing that waits for the child in auto-play too.
+    InAutoPlay inAutoPlay = InAutoPlay::No;
+    // Tapped only while the node plays this section (any, when none).
+    const char* section = nullptr;
+    int times = 1;
+    // A sprite of the level to tap, in place of a node.
     const char* sprite = nullptr;
 };
 
@@ -54,13 +71,22 @@ struct SceneRow {
 // The pasture: a front bush, then a bush of the pasture, then the far tree.
 constexpr Find kPastureFinds[] = {{0, 0}, {1, 6}, {2, 2}};
 // The flood: the sanctuary, once its narration has been read.
-constexpr Find kFloodFinds[] = {{1, -1, "touchObject"}};
+constexpr Find kFloodFinds[] = {{.chapter = 1, .node = -1, .sprite = "touchObject"}};
 // The storm: the first group in the boat, then the boat.
 constexpr Find kStormFinds[] = {{0, 1}, {0, 0}};
 // The four hands that lift the stone, in any order.
 constexpr Find kHandsFinds[] = {{1, 3}, {1, 1}, {1, 4}, {1, 2}};
 // The light at the cave.
 constexpr Find kCaveFinds[] = {{0, 2}};
+// Episode 4: a touch anywhere after the first narration; the walk, which only the next button
+// ends; the door, then the third man's second walk; the light, which waits in auto-play too.
+constexpr Find kOrvanNightFinds[] = {{0, -1, Gesture::TapScreen}};
+constexpr Find kWalkFinds[] = {{0, 0, Gesture::Drag, InAutoPlay::Yes},
+                               {0, -1, Gesture::Next, InAutoPlay::Yes}};
+constexpr Find kDoorFinds[] = {{1, 0}, {1, 4, Gesture::Tap, InAutoPlay::No, "Idle2"}};
+constexpr Find kLightFinds[] = {{0, 5, Gesture::Tap, InAutoPlay::Yes}};
+// The child tears the three sheets before the narration ends (auto-play tears them itself).
+constexpr Find kPaperFinds[] = {{0, -1, Gesture::Swipe, InAutoPlay::No, nullptr, 3}};
 
 // One row a scene, in the order of the book.
 // clang-format off
@@ -124,6 +150,12 @@ constexpr SceneRow kScenes[] = {
     {"E03Scene09", 2, 2, 2},
     {"E03Scene10", 2, 2, 1},
     {"E03Scene11", 2, 3, 5},
+    {"E04Scene01", 3, 2, 2, kOrvanNightFinds},
+    {"E04Scene02", 3, 1, 1, kWalkFinds},
+    {"E04Scene03", 3, 2, 11, kDoorFinds},
+    {"E04Scene04", 3, 5, 8, kLightFinds},
+    {"E04Papers", 3, 1, 8, kPaperFinds},
+    {"E04Scene06", 3, 8, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on
@@ -172,34 +204,96 @@ protected:
         }
     }
 
-    // The thing to find of this chapter that listens for the tap now (a chapter may have
-    // several, found in any order).
-    AnimationNode* waitingFind(const SceneRow& row) const {
+    // Where the level sprite stands, once it listens for the tap.
+    std::optional<Point> listeningSprite(const char* name) const {
+        const LevelLoader* level = scene()->mainLayer->loader.get();
+        const LevelSprite* s = level ? level->sprite(name) : nullptr;
+        if (s && s->hasTouchBeganObserver() && !s->areTouchesDisabled() && s->isVisible()) {
+            const Size size = s->contentSize();
+            return s->convertToWorldSpace({size.width / 2, size.height / 2});
+        }
+        return std::nullopt;
+    }
+
+    // What the child does now in this chapter, if anything waits for it (a chapter may have
+    // several things to find, found in any order).
+    const Find* waitingFind(const SceneRow& row) const {
         for (const Find& f : row.finds) {
-            if (f.chapter == chapter() && !f.sprite) {
-                AnimationNode* n = node(f.node);
-                if (n && n->hasTouchHandler()) {
-                    return n;
+            if (f.chapter != chapter() || done_.count(&f) || f.gesture == Gesture::Swipe) {
+                continue;
+            }
+            switch (f.gesture) {
+            case Gesture::Tap: {
+                if (f.sprite) {
+                    if (listeningSprite(f.sprite)) {
+                        return &f;
+                    }
+                    break;
                 }
+                AnimationNode* n = node(f.node);
+                if (n && n->hasTouchHandler() && (!f.section || n->currentSection() == f.section)) {
+                    return &f;
+                }
+                break;
+            }
+            case Gesture::TapScreen:
+                if (scene()->mainLayer->isTouchEnabled()) {
+                    return &f;
+                }
+                break;
+            case Gesture::Drag:
+            case Gesture::Next:
+            case Gesture::Swipe:
+                return &f;
             }
         }
         return nullptr;
     }
-    // Where the level sprite to find of this chapter stands, once it listens for the tap.
-    std::optional<Point> waitingSprite(const SceneRow& row) const {
-        for (const Find& f : row.finds) {
-            if (f.chapter != chapter() || !f.sprite) {
-                continue;
+
+    void perform(const Find& f) {
+        switch (f.gesture) {
+        case Gesture::Tap:
+            if (f.sprite) {
+                tapAt(*listeningSprite(f.sprite));
+            } else {
+                tap(*node(f.node));
             }
-            const LevelLoader* level = scene()->mainLayer->loader.get();
-            const LevelSprite* s = level ? level->sprite(f.sprite) : nullptr;
-            if (s && s->hasTouchBeganObserver() && !s->areTouchesDisabled() && s->isVisible()) {
-                const Size size = s->contentSize();
-                return s->convertToWorldSpace({size.width / 2, size.height / 2});
+            break;
+        case Gesture::TapScreen:
+            tapAt({307, 192});
+            break;
+        case Gesture::Drag: {
+            const Rect box = node(f.node)->boundingBox();
+            const Point from =
+                node(f.node)->parent()->convertToWorldSpace({box.midX(), box.midY()});
+            drag(from, from + Point{200, 0}, 0.5f);
+            done_.insert(&f);
+            break;
+        }
+        case Gesture::Next:
+            tapNext();
+            break;
+        case Gesture::Swipe:
+            drag({200, 192}, {400, 192}, 0.1f);
+            if (++swiped_[&f] == f.times) {
+                done_.insert(&f);
+            }
+            break;
+        }
+    }
+
+    // A swipe that the child makes now, before the voice of its chapter ends.
+    const Find* waitingSwipe(const SceneRow& row) const {
+        for (const Find& f : row.finds) {
+            if (f.gesture == Gesture::Swipe && f.chapter == chapter() && !done_.count(&f)) {
+                return &f;
             }
         }
-        return std::nullopt;
+        return nullptr;
     }
+    std::map<const Find*, int> swiped_;
+    // The drags and swipes already made.
+    std::set<const Find*> done_;
 
     // A swipe that the scene's layer waits for, if any.
     const SwipeRecognizer* waitingRecognizer() const {
@@ -251,6 +345,12 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
     int endedVoice = -1;
     for (int steps = 0; steps < 2000 && !left(c.row); ++steps) {
         highestChapter = std::max(highestChapter, chapter());
+        if (const Find* swipe = waitingSwipe(c.row); swipe && c.mode == Mode::Touch) {
+            perform(*swipe);
+            play(1.5f);  // the tear runs its course
+            idle = 0;
+            continue;
+        }
         const int voice = AudioManager::sharedManager()->narrationId();
         if (voice != endedVoice && endVoice()) {
             endedVoice = voice;
@@ -269,15 +369,10 @@ TEST_P(PlaythroughTest, PlaysEveryChapterToTheNextScene) {
             idle = 0;
             continue;
         }
-        if (AnimationNode* found = waitingFind(c.row)) {
-            ASSERT_EQ(c.mode, Mode::Touch) << "a thing to find waits in auto-play";
-            tap(*found);
-            idle = 0;
-            continue;
-        }
-        if (const std::optional<Point> found = waitingSprite(c.row)) {
-            ASSERT_EQ(c.mode, Mode::Touch) << "a thing to find waits in auto-play";
-            tapAt(*found);
+        if (const Find* found = waitingFind(c.row)) {
+            ASSERT_TRUE(c.mode == Mode::Touch || found->inAutoPlay == InAutoPlay::Yes)
+                << "a thing to find waits in auto-play";
+            perform(*found);
             idle = 0;
             continue;
         }

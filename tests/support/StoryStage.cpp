@@ -1,5 +1,6 @@
 #include "support/StoryStage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -156,13 +157,15 @@ void StoryStage::tapAt(Point world) {
     step();
 }
 
-void StoryStage::swipe(Point from, Point to) {
+void StoryStage::swipe(Point from, Point to) { drag(from, to, 0.1f); }
+
+void StoryStage::drag(Point from, Point to, float seconds) {
     TouchDispatcher& touches = Director::shared().touchDispatcher();
     touches.touchesBegan({{1, from}});
-    constexpr int kFrames = 6;
-    for (int k = 1; k <= kFrames; ++k) {
+    const int frames = std::max(1, int(seconds * 60));
+    for (int f = 1; f <= frames; ++f) {
         step();
-        touches.touchesMoved({{1, from + (to - from) * (float(k) / kFrames)}});
+        touches.touchesMoved({{1, from + (to - from) * (float(f) / float(frames))}});
     }
     touches.touchesEnded({{1, to}});
     step();
@@ -170,23 +173,23 @@ void StoryStage::swipe(Point from, Point to) {
 
 void StoryStage::tap(AnimationNode& node) {
     // The middle of the points that hit the drawn parts, on a grid over the node's box.
-    // The parts are drawn magnified by the content scale from the node's corner. A node whose
-    // parts stand outside its box (a layer the camera holds scaled down) is searched over
-    // three times the box.
+    // The parts are drawn magnified by the content scale from the node's corner; a figure
+    // that has walked off its canvas is looked for around it.
     const float c = Director::shared().contentScaleFactor();
-    const Rect own = node.nodeToWorldTransform().apply(Rect{{0, 0}, node.contentSize() * c});
-    const Rect wide{{own.minX() - own.size.width, own.minY() - own.size.height}, own.size * 3};
-    Point sum;
-    int hits = 0;
-    Point first;
-    for (const auto& [box, grid] : {std::pair{own, 64}, std::pair{wide, 192}}) {
-        if (hits > 0) {
-            break;
-        }
+    const Size canvas = node.contentSize() * c;
+    constexpr int kGrid = 64;
+    for (const float reach : {0.0f, 1.0f}) {
+        const Rect box = node.nodeToWorldTransform().apply(
+            Rect{{-canvas.width * reach, -canvas.height * reach},
+                 {canvas.width * (1 + 2 * reach), canvas.height * (1 + 2 * reach)}});
+        const int grid = reach > 0 ? 3 * kGrid : kGrid;
+        Point sum;
+        int hits = 0;
+        Point first;
         for (int i = 0; i < grid; ++i) {
             for (int j = 0; j < grid; ++j) {
-                const Point p{box.minX() + box.size.width * (i + 0.5f) / float(grid),
-                              box.minY() + box.size.height * (j + 0.5f) / float(grid)};
+                const Point p{box.minX() + box.size.width * (i + 0.5f) / grid,
+                              box.minY() + box.size.height * (j + 0.5f) / grid};
                 if (node.hitsWorldPoint(p)) {
                     if (hits++ == 0) {
                         first = p;
@@ -195,10 +198,13 @@ void StoryStage::tap(AnimationNode& node) {
                 }
             }
         }
+        if (hits > 0) {
+            const Point middle = sum / float(hits);
+            tapAt(node.hitsWorldPoint(middle) ? middle : first);
+            return;
+        }
     }
-    ASSERT_GT(hits, 0) << "node " << node.nodeId() << " draws nothing that can be touched";
-    const Point middle = sum / float(hits);
-    tapAt(node.hitsWorldPoint(middle) ? middle : first);
+    ADD_FAILURE() << "node " << node.nodeId() << " draws nothing that can be touched";
 }
 
 void StoryStage::tapNext() {

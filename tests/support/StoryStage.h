@@ -53,6 +53,8 @@ protected:
     void tapAt(Point world);
     // A quick stroke of the finger from one world point to another (a tenth of a second).
     void swipe(Point from, Point to);
+    // A finger drawn from one world point to another over `seconds`, moving every frame.
+    void drag(Point from, Point to, float seconds);
     void tapNext();
     void tapPrev();
     // The n-th animation node of the scene's layer that carries this id.

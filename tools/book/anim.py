@@ -126,6 +126,14 @@ def m_walk(part, f, n, p, offset):
     return pose
 
 
+def m_stroll(part, f, n, p):
+    """Walks across the stage from `from` to `to`, offsets from the resting place (either may
+    be left out): a figure that walks from one place on the screen to another."""
+    start, end = p.get('from', (0.0, 0.0)), p.get('to', (0.0, 0.0))
+    k = f / (n - 1) if n > 1 else 1
+    return m_walk(part, f, n, p, (start[0] + (end[0] - start[0]) * k, start[1] + (end[1] - start[1]) * k))
+
+
 def m_enter(part, f, n, p):
     """Walks in from off stage (`from`: the start offset) to the resting place."""
     start = p['from']
@@ -306,7 +314,7 @@ MOTIONS = {
     'rest': (m_rest, 36), 'sway': (m_sway, 96), 'pulse': (m_pulse, 48), 'wobble': (m_wobble, 24),
     'burst': (m_burst, 60), 'still': (m_still, 12), 'bob': (m_bob, 20), 'draw': (m_draw, 16),
     'fadeout': (m_fadeout, 24), 'fadein': (m_fadein, 24), 'drift': (m_drift, 96), 'slides': (m_slides, 240),
-    'count': (m_count, 1), 'hoist': (m_hoist, 36),
+    'count': (m_count, 1), 'hoist': (m_hoist, 36), 'stroll': (m_stroll, 60),
 }
 
 # Motions whose first frame must stand off stage, and those whose last frame must.
@@ -332,8 +340,12 @@ def number(parts):
 def sample(part, motion, frames, params):
     func = MOTIONS[motion][0]
     keys = []
+    # Any section may be drawn away from the resting place (where a stroll has left a figure).
+    shift = params.get('offset', (0.0, 0.0))
     for f in range(frames):
         pose = func(part, f, frames, params)
+        pose.dx += shift[0]
+        pose.dy += shift[1]
         x, y = _rotate(part.x, part.y, pose.pivot, pose.rot)
         keys.append([f, x + pose.dx, y + pose.dy, pose.sx * part.scale, pose.sy * part.scale, pose.rot,
                      max(0, min(255, int(round(pose.opacity)))), pose.frame or part.frame])

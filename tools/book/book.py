@@ -47,7 +47,9 @@ FACTORY = {
         'PaperScene01', 'E02Scene07', 'E02Scene08', 'E02Scene09'],
     3: ['E03Scene01', 'E03Scene02', 'E03Scene03', 'FallingDatesIntro'] +
        ['E03Scene%02d' % n for n in range(4, 12)],
-    4: ['E04Scene%02d' % n for n in range(1, 14)],
+    # The paper tear stands in the fifth place: the episode has no fifth numbered scene.
+    4: ['E04Scene01', 'E04Scene02', 'E04Scene03', 'E04Scene04', 'E04Papers'] +
+       ['E04Scene%02d' % n for n in range(6, 14)],
     5: ['E05Scene%02d' % n for n in range(1, 15)],
     6: ['E06Scene%02d' % n for n in range(1, 17)],
     7: ['E07Scene01', 'E07Scene02', 'E07Scene03', 'E07Scene04', 'E07Scene05', 'E07Scene06',

@@ -761,6 +761,81 @@ EXPECT = {
                    'E03S11C01_Kids_en'],
         'tappable': ['E03S11C01_quen', 'E03S11C01_telo', 'E03S11C01_ludra', 'E03S11C01_sorn'],
     },
+    # Episode 4 to the council.
+    'E04S01C01': {
+        'chapters': 2,
+        'nodes': {
+            'E04S01C01_up': ('E04S01C01_02_sh02.plist', True, ['Active1', 'Idle1', 'Active2']),
+            'E04S01C01_down': ('E04S01C01_01_sh01.plist', True, ['Active1', 'Idle1', 'Active2']),
+        },
+    },
+    'E04S02C01': {
+        'chapters': 1,
+        'level': 'E04S02C01.plhs',
+        'sprites': ['E04S02C01_bg01', 'E04S02C01_bg02'],
+        'nodes': {'E04S02C01_feet': ('E04S02C01_sh01.plist', False, ['Idle1', 'Active1', 'Active2', 'Active3'])},
+    },
+    'E04S03C01': {
+        'chapters': 2, 'arrows': 2,
+        'level': 'E04S03C01.plhs', 'parallax': True,
+        'nodes': {
+            'E04S03C01n_door': ('E04S03C01_01_sh01.plist', False, ['Idle1', 'Active1', 'Idle2']),
+            'E04S03C01_glow': ('E04S03C01_02_sh02.plist', False, ['Idle1']),
+            'E04S03C01_man1': ('E04S03C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+            'E04S03C01_man2': ('E04S03C01_01_sh01.plist', False, ['Idle1', 'Active1', 'NT']),
+            'E04S03C01_man3': ('E04S03C01_01_sh01.plist', False, ['Idle1', 'Idle2', 'Active1', 'Active2', 'NT']),
+        },
+        'sounds': ['E03S06C01_bgEffect02_Night', 'E04S03C01_door_open', 'E04S03C01_man2_steps',
+                   'E04S03C01_man3_steps01', 'E04S03C01_man3_steps02'],
+        'tappable': ['E04S03C01n_door', 'E04S03C01_man1', 'E04S03C01_man2', 'E04S03C01_man3'],
+    },
+    'E04S04C01': {
+        'chapters': 5, 'arrows': 2,
+        'level': 'E04S04C01.plhs',
+        'nodes': dict([('E04S04C01_%s' % n, ('E04S04C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('c1', 'c2', 'c3', 'c4', 'fronts')] + [
+            ('E04S04C01_light', ('E04S04C01_sh01.plist', False, ['Idle1', 'Active1', 'Idle2'])),
+            ('E04S04C01_m1', ('E04S04C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT'])),
+            ('E04S04C01_m2', ('E04S04C01_sh01.plist', True, ['Idle1', 'Active1', 'NT'])),
+            ('E04S04C01_black', ('E04S04C01_sh01.plist', False, ['Active1'])),
+        ]),
+        'sounds': ['E01S01C01_pot', 'E04S04C01_lightining'],
+        'tappable': ['E04S04C01_%s' % n for n in ('c1', 'c2', 'c3', 'c4', 'fronts', 'light', 'm1', 'm2')],
+    },
+    'PapersScene02': {
+        'chapters': 1,
+        'frames': ['papers02_bg'],
+        'nodes': {
+            'papers02_Bg_en': ('Papers02_sh01.plist', False, ['Idle1']),
+            'papers02_Bg_ar': ('Papers02_sh01.plist', False, ['Idle1']),
+            'papers02_en': ('Papers02_sh01.plist', False,
+                            ['Idle1', 'Idle2', 'Idle3', 'Active1', 'Active2', 'Active3']),
+            # The Arabic sheets name the first tear with a leading blank.
+            'papers02_ar': ('Papers02_sh01.plist', False,
+                            ['Idle1', 'Idle2', 'Idle3', ' Active1', 'Active2', 'Active3']),
+            'papers02_over': ('Papers02_sh01.plist', False, ['Idle1']),
+            'papers02_hand': ('Papers02_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['Paper_tear01'],
+    },
+    'E04S06C01': {
+        'chapters': 8, 'arrows': 3,
+        'level': 'E04S06C01.plhs',
+        'nodes': dict([
+            ('E04S06C01_dorvek', ('E04S06C01_02_sh02.plist', True, ['Idle1', 'Actvie1', 'Active2', 'Active3', 'NT'])),
+            ('E04S06C01_miskel', ('E04S06C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT'])),
+            ('E04S06C01_tarnol', ('E04S06C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT'])),
+            ('E04S06C01_ambient', ('E04S06C01_02_sh02.plist', False, ['Idle1'])),
+            ('E04S06C01_fire', ('E04S06C01_03_sh03.plist', False, ['Idle1'])),
+            ('E04S06C01_table', ('E04S06C01_03_sh03.plist', False, ['Idle1'])),
+            ('E04S06C01_window', ('E04S06C01_03_sh03.plist', False, ['Idle1', 'Active1'])),
+        ] + [('E04S06C01_%s' % n, ('E04S06C01_02_sh02.plist', False, ['Idle1', 'Active1']))
+             for n in ('cup1', 'cup2', 'cup3', 'lighterL', 'lighterR')]),
+        'sounds': ['E04S06C01_swallow', 'E03S04C01_badManDrinkngWine', 'E01S01C01_pot', 'E01S02C01_burningVessel',
+                   'E04S06C01_window', 'E04S06C01_Mokt - Drama - War 2 (Drums + Wind)  12-17-14'],
+        'tappable': ['E04S06C01_%s' % n for n in ('dorvek', 'miskel', 'tarnol', 'cup1', 'cup2', 'cup3', 'lighterL',
+                                                  'lighterR', 'window')],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

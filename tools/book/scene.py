@@ -60,7 +60,7 @@ class SceneReader:
         c, d = self.c, self.data
         c.only(d, {'scene', 'screen', 'key', 'folder', 'sheets', 'frames', 'nodes', 'level', 'chapters',
                    'arrows', 'sounds', 'group_sounds', 'about', 'images', 'data', 'prefix', 'voices',
-                   'view'},
+                   'framing'},
                'the scene')
         # A screen (the splash, a menu) has pictures and sounds but no chapters.
         self.screen = 'screen' in d
@@ -87,10 +87,17 @@ class SceneReader:
             self.name = c.get(d, 'scene', str, 'the scene')
             self.key = c.get(d, 'key', str, 'the scene')
         self.folder = c.get(d, 'folder', str, 'the scene', '')
+        # The camera of the chapters with lines and turns, when it is not the rest framing: the
+        # bubbles and arrows stand where the speakers are seen then.
+        framing = c.get(d, 'framing', dict, 'the scene', {})
+        c.only(framing, {'scale', 'layer'}, 'framing')
+        self.framing = (c.get(framing, 'scale', float, 'framing', 1.0), c.point(framing, 'layer', 'framing', [0.0, 0.0]))
         # Every node's file starts with this, so that frame names never meet another scene's;
         # a scene whose files carry a shorter form of its name says so.
         self.prefix = c.get(d, 'prefix', str, 'the scene', self.name)
-        if not self.name.startswith(self.prefix):
+        # (or, ignoring case, the last folder's name: "papers02" for Papers/Papers02)
+        last_folder = self.folder.rsplit('/', 1)[-1].lower()
+        if not self.name.startswith(self.prefix) and self.prefix.lower() != last_folder:
             c.fail('the prefix "%s" must begin the scene name %s' % (self.prefix, self.name))
         self.nodes = {}
         self.voice_names = set()
@@ -146,11 +153,6 @@ class SceneReader:
             expect.check(self, self.out, c)
             return self.out
         self.read_voices(c.get(d, 'voices', dict, 'the scene', {}))
-        # The framing in which the lines are said and the arrows stand, when the camera holds
-        # the layer scaled or moved then: bubbles and arrows stand on the scene, over the layer.
-        view = c.get(d, 'view', dict, 'the scene', {})
-        c.only(view, {'scale', 'layer'}, 'view')
-        self.view = (c.get(view, 'scale', float, 'view', 1.0), c.point(view, 'layer', 'view', [0.0, 0.0]))
         chapters = c.get(d, 'chapters', list, 'the scene')
         if not chapters:
             c.fail('a scene needs at least one chapter')
@@ -198,7 +200,8 @@ class SceneReader:
         sheet = self.node_sheet[name]
         file = c.get(node, 'file', str, where)
         # A node that is the whole picture may be called after its scene alone.
-        if not self.screen and file != self.prefix and not file.startswith(self.prefix + '_'):
+        # ("E04S03C01n_door" is one that a scene's code asks for as it is spelt.)
+        if not self.screen and not file.startswith(self.prefix):
             c.fail('%s: the file "%s" must start with the scene name %s_' % (where, file, self.prefix))
         look = c.get(node, 'look', dict, where, {})
         at = c.point(node, 'at', where)
@@ -337,7 +340,7 @@ class SceneReader:
         for key, value in spec.items():
             if key in ('motion', 'frames', 'chapter'):
                 continue
-            if key in ('from', 'to'):
+            if key in ('from', 'to', 'offset'):
                 params[key] = c.point(spec, key, swhere)
             elif key == 'toward':
                 params[key] = c.get(spec, key, str, swhere)
@@ -597,9 +600,9 @@ class SceneReader:
     # -- placement of bubbles and arrows -------------------------------------------
 
     def head(self, node):
-        scale, (lx, ly) = getattr(self, 'view', (1.0, (0.0, 0.0)))
         x, y = node['at'][0], node['at'][1] + node['height']
-        return CENTRE[0] + (x - CENTRE[0]) * scale + lx, CENTRE[1] + (y - CENTRE[1]) * scale + ly
+        scale, layer = self.framing
+        return CENTRE[0] + scale * (x - CENTRE[0]) + layer[0], CENTRE[1] + scale * (y - CENTRE[1]) + layer[1]
 
     def arrow_point(self, speaker):
         if speaker not in self.nodes:

@@ -229,6 +229,20 @@ class BuiltBook(unittest.TestCase):
         for arrow in arrows:
             self.assertTrue(0 <= arrow['position']['x'] < 615 and 0 <= arrow['position']['y'] < 384)
 
+    def test_a_zoomed_framing_and_a_stroll_stand_where_the_figures_are_seen(self):
+        # The council talks at half size with the layer at (-154, -13.5): Miskel's feet at
+        # (615, -10) are seen at (307.25, 77.5), so his arrow stands over x 307.
+        folder = self.path('episodes', 'assets', 'Episodes', 'Episode04')
+        episode = load(os.path.join(folder, 'episode04.plist'))
+        group = episode['Scenes'].index(['E04Scene06'])
+        texts = load(os.path.join(folder, 'episode04_en.plist'))
+        self.assertEqual(texts['TouchArrow'][group][0]['position']['x'], 307)
+        # The second man of the street walks 340 points to the left and stops there.
+        sam = load(self.path('episodes', 'assets', 'Episode04', 'Scene03', 'E04S03C01_man2.sam'))
+        walk = next(s for s in sam['sections'] if s['name'] == 'Active1')
+        keys = walk['parts'][0]['keys']
+        self.assertAlmostEqual(keys[-1][1] - keys[0][1], -340, delta=0.5)
+
     def test_downloads_unpack_into_the_writable_path(self):
         for base, needed in (('MoktSharedAssets', 'assets/Audio/Bubble_CrossOut.mp3'),
                              ('MoktAllEpisodes', 'assets/Episodes/Episode01/episode01_en.plist')):

@@ -48,6 +48,7 @@ public:
     int narrationId() const { return narrationId_; }
     int transitionalId() const { return transitionalId_; }
     const std::vector<int>& musicIds() const { return musicIds_; }
+    const std::vector<int>& bgEffectIds() const { return bgEffectIds_; }
     const std::vector<int>& effectIds() const { return effectIds_; }
     void reset();
 
