@@ -400,4 +400,3 @@ TEST_F(TutorialLayerTest, TheWholeSequenceThroughTheStorysDrawer) {
 
 }  // namespace
 }  // namespace mokt::test
-
