@@ -58,6 +58,8 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene02", 1, 1, 4},
     {"E02Scene03", 1, 2, 2},
     {"E02Scene04", 1, 2, 2},
+    // Episode 5, from the camp to the verse.
+    {"E05Scene01", 4, 6, 18},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -345,6 +345,21 @@ EXPECT = {
         'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
         'tappable': ['E01S11C01_telo', 'E01S11C01_hesk', 'E01S11C01_ludra', 'E01S11C01_sorn'],
     },
+    # Episode 5, from the camp to the verse.
+    # Its level and scenery are the first camp scene's, which that scene's row checks.
+    'E05S01C01': {
+        'chapters': 6, 'arrows': 3,
+        'nodes': {
+            'E05S01C01_quen': ('E05S01C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT1']),
+            'E05S01C01_telo': ('E05S01C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E05S01C01_ludra': ('E05S01C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E05S01C01_sorn': ('E05S01C01_sh01.plist', True, ['Idle1', 'NT1']),
+            'E05S01C01_bird': ('E05S01C01_sh01.plist', False, ['Idle1', 'Active1', 'Active2']),
+            'E05S01C01_cat': ('E05S01C01_sh01.plist', False, ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3']),
+        },
+        'sounds': ['E01S01C01_pot', 'E05S01C01_BirdRtoL', 'E05S01C01_cat1', 'E05S01C01_cat2', 'E05S01C01_cat3'],
+        'tappable': ['E05S01C01_quen', 'E05S01C01_telo', 'E05S01C01_ludra', 'E05S01C01_sorn', 'E05S01C01_cat'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
