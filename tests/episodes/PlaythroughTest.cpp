@@ -60,6 +60,7 @@ constexpr SceneRow kScenes[] = {
     {"E02Scene04", 1, 2, 2},
     // Episode 5, from the camp to the verse.
     {"E05Scene01", 4, 6, 18},
+    {"E05Scene02", 4, 1, 60},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -1,6 +1,7 @@
 #include "episodes/episode05/Episode05.h"
 
 #include "episodes/episode05/E05S01C01.h"
+#include "episodes/episode05/E05S02C01.h"
 
 namespace mokt {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 // clang-format off
 constexpr SceneFactoryRow kScenes[] = {
     {"E05Scene01", &makeScene<E05S01C01>},
+    {"E05Scene02", &makeScene<E05S02C01>},
 };
 // clang-format on
 
