@@ -61,6 +61,7 @@ constexpr SceneRow kScenes[] = {
     // Episode 5, from the camp to the verse.
     {"E05Scene01", 4, 6, 18},
     {"E05Scene02", 4, 1, 60},
+    {"E05Scene03", 4, 11, 25},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -378,6 +378,18 @@ EXPECT = {
         'sounds': ['OceanBackground', 'E05S02C01_boat', 'E01S02C01_tree', 'windEffect', 'waterEffect'],
         'tappable': ['E05S02C01_boat', 'E05S02C01_trees'],
     },
+    'E05S03C01': {
+        'chapters': 11, 'arrows': 2,
+        'level': 'E05S03C01.plhs',
+        'nodes': {
+            'E05S03C01_man1': ('E05S03C01_01_sh01.plist', True,
+                               ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT1']),
+            'E05S03C01_man2': ('E05S03C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'NT1']),
+            'E05S03C01_winow': ('E05S03C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+        },
+        'sounds': ['E05S3C01_MoktSad_Dark', 'E05S03C01_window'],
+        'tappable': ['E05S03C01_man1', 'E05S03C01_man2', 'E05S03C01_winow'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -2,6 +2,7 @@
 
 #include "episodes/episode05/E05S01C01.h"
 #include "episodes/episode05/E05S02C01.h"
+#include "episodes/episode05/E05S03C01.h"
 
 namespace mokt {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr SceneFactoryRow kScenes[] = {
     {"E05Scene01", &makeScene<E05S01C01>},
     {"E05Scene02", &makeScene<E05S02C01>},
+    {"E05Scene03", &makeScene<E05S03C01>},
 };
 // clang-format on
 
