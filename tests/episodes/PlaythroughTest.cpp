@@ -62,6 +62,7 @@ constexpr SceneRow kScenes[] = {
     {"E05Scene01", 4, 6, 18},
     {"E05Scene02", 4, 1, 60},
     {"E05Scene03", 4, 11, 25},
+    {"E05Scene04", 4, 6, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -390,6 +390,18 @@ EXPECT = {
         'sounds': ['E05S3C01_MoktSad_Dark', 'E05S03C01_window'],
         'tappable': ['E05S03C01_man1', 'E05S03C01_man2', 'E05S03C01_winow'],
     },
+    'E05S04C01': {
+        'chapters': 6, 'arrows': 4,
+        'level': 'E05S04C01.plhs',
+        'nodes': {
+            'E05S04C01_dorvek': ('E05S04C01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E05S04C01_kafer1': ('E05S04C01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E05S04C01_kafer2': ('E05S04C01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E05S04C01_woman': ('E05S04C01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E05S04C01_bg2': ('E05S04C01_sh01.plist', False, ['Idle1', 'Idle2', 'Active1', 'Active2']),
+        },
+        'sounds': ['E05S3C01_MoktSad_Dark', 'E03S04C01_badManDrinkngWine'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

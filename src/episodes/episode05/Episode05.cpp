@@ -3,6 +3,7 @@
 #include "episodes/episode05/E05S01C01.h"
 #include "episodes/episode05/E05S02C01.h"
 #include "episodes/episode05/E05S03C01.h"
+#include "episodes/episode05/E05S04C01.h"
 
 namespace mokt {
 namespace {
@@ -13,6 +14,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E05Scene01", &makeScene<E05S01C01>},
     {"E05Scene02", &makeScene<E05S02C01>},
     {"E05Scene03", &makeScene<E05S03C01>},
+    {"E05Scene04", &makeScene<E05S04C01>},
 };
 // clang-format on
 
