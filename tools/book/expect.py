@@ -402,6 +402,14 @@ EXPECT = {
         },
         'sounds': ['E05S3C01_MoktSad_Dark', 'E03S04C01_badManDrinkngWine'],
     },
+    'E05S05C01': {
+        'chapters': 1,
+        'level': 'E05S05C01.plhs', 'parallax': True,
+        'nodes': dict([('E05S05C01_house%d' % n, ('E05S05C01_01_sh01.plist' if n < 3 else 'E05S05C01_02_sh02.plist',
+                                                  False, ['Idle1', 'Active1', 'Idle2'])) for n in range(1, 8)]),
+        'sounds': ['E05S3C01_MoktSad_Dark', 'E05S05C01_Glow'],
+        'tappable': ['E05S05C01_house%d' % n for n in range(1, 8)],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

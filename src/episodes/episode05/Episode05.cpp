@@ -4,6 +4,7 @@
 #include "episodes/episode05/E05S02C01.h"
 #include "episodes/episode05/E05S03C01.h"
 #include "episodes/episode05/E05S04C01.h"
+#include "episodes/episode05/E05S05C01.h"
 
 namespace mokt {
 namespace {
@@ -15,6 +16,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E05Scene02", &makeScene<E05S02C01>},
     {"E05Scene03", &makeScene<E05S03C01>},
     {"E05Scene04", &makeScene<E05S04C01>},
+    {"E05Scene05", &makeScene<E05S05C01>},
 };
 // clang-format on
 
