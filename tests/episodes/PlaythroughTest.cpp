@@ -64,6 +64,7 @@ constexpr SceneRow kScenes[] = {
     {"E05Scene03", 4, 11, 25},
     {"E05Scene04", 4, 6, 2},
     {"E05Scene05", 4, 1, 10},
+    {"E05Scene06", 4, 12, 30},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -410,6 +410,26 @@ EXPECT = {
         'sounds': ['E05S3C01_MoktSad_Dark', 'E05S05C01_Glow'],
         'tappable': ['E05S05C01_house%d' % n for n in range(1, 8)],
     },
+    'E05S06C01': {
+        'chapters': 12, 'arrows': 4,
+        'level': 'E05S06C01.plhs',
+        'nodes': {
+            'E05S06C01_dorvek': ('E05S06C01_01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'NT']),
+            'E05S06C01_miskel': ('E05S06C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E05S06C01_tarnol': ('E05S06C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT']),
+            'E05S06C01_wendrik': ('E05S06C01_01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT']),
+            'E05S06C01_imagen': ('E05S06C01_02_sh02.plist', False, ['Idle1']),
+            'E05S06C01_imagenGlow': ('E05S06C01_02_sh02.plist', False, ['Idle1']),
+            'E05S06C01_kaferWoman': ('E05S06C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+            'E05S05C01_peacock': ('E05S06C01_02_sh02.plist', False, ['Idle1', 'Idle2', 'Active1', 'active2']),
+            'E05S06C01_books': ('E05S06C01_03_sh03.plist', False, ['Idle1', 'Active1']),
+        },
+        'sounds': ['E05S06C01_GoldBgEffect', 'E05S06C01_kaferWoman', 'E05S06C01_Peacock01', 'E05S06C01_Peacock02',
+                   'E05S06C01_Book'],
+        'spoken': ['E05S06C01_tarnol02_02_01', 'E05S06C01_tarnol02_02_en'],
+        'tappable': ['E05S06C01_dorvek', 'E05S06C01_miskel', 'E05S06C01_tarnol', 'E05S06C01_wendrik',
+                     'E05S06C01_books'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
@@ -478,6 +498,9 @@ def check(reader, out, checker):
     for file, section in want.get('entrances', {}).items():
         if files[file]['motions'].get(section) not in ('enter', 'land'):
             checker.fail('"%s" section "%s" is an entrance and must start off stage' % (file, section))
+    for sound in want.get('spoken', []):
+        if sound not in out.spoken:
+            checker.fail('the scene\'s code plays the voice "%s"; give it under "spoken"' % sound)
     for sound in want.get('sounds', []):
         if sound not in out.sounds:
             checker.fail('the scene\'s code plays "%s"; list it under "sounds"' % sound)

@@ -6,6 +6,8 @@ parallax node and the camera states that the scene's code moves between), its ch
 with their lines in both languages, and the figures over which its touch arrows stand.
 """
 
+import re
+
 from . import anim, expect, plist
 from .errors import Checker
 from .kit import compose, flipped, with_lines
@@ -37,6 +39,7 @@ class SceneOut:
         self.arrows = []
         self.group_audio = []
         self.voices = []       # (sound name, language, text, voice settings)
+        self.spoken = set()    # voices played by name outside the chapters
         self.sounds = set()
         self.images = {}       # set-relative image path -> svg (screens only)
         self.avatars = {}      # avatar frame -> svg
@@ -59,7 +62,8 @@ class SceneReader:
     def read(self):
         c, d = self.c, self.data
         c.only(d, {'scene', 'screen', 'key', 'folder', 'sheets', 'frames', 'nodes', 'level', 'chapters',
-                   'arrows', 'sounds', 'group_sounds', 'about', 'images', 'data', 'prefix'}, 'the scene')
+                   'arrows', 'sounds', 'group_sounds', 'about', 'images', 'data', 'prefix', 'spoken'},
+               'the scene')
         # A screen (the splash, a menu) has pictures and sounds but no chapters.
         self.screen = 'screen' in d
         if self.screen:
@@ -149,6 +153,16 @@ class SceneReader:
             self.read_chapter(index, chapter or {})
         for speaker in c.get(d, 'arrows', list, 'the scene', []):
             self.out.arrows.append({'position': self.arrow_point(speaker)})
+        # Voices that the code plays by name, outside any chapter's bubble.
+        for sound, spec in c.get(d, 'spoken', dict, 'the scene', {}).items():
+            where = 'spoken "%s"' % sound
+            c.only(spec, {'speaker', 'lang', 'text'}, where)
+            speaker = c.get(spec, 'speaker', str, where)
+            lang = c.get(spec, 'lang', str, where)
+            if speaker not in self.nodes or lang not in LANGS:
+                c.fail('%s: needs a speaker of the scene and a language (%s)' % (where, ', '.join(LANGS)))
+            self.out.voices.append((sound, lang, c.get(spec, 'text', str, where), self.voice(self.nodes[speaker], lang)))
+            self.out.spoken.add(sound)
         expect.check(self, self.out, c)
         return self.out
 
@@ -169,7 +183,10 @@ class SceneReader:
         sheet = self.node_sheet[name]
         file = c.get(node, 'file', str, where)
         # A node that is the whole picture may be called after its scene alone.
-        if not self.screen and file != self.prefix and not file.startswith(self.prefix + '_'):
+        # A file may carry the name of another scene of the same episode, as asset files do
+        # where a scene took over a drawing of the scene before.
+        borrowed = re.match(r'E\d\dS\d\dC\d\d_', file) and file[:3] == self.name[:3]
+        if not self.screen and file != self.prefix and not file.startswith(self.prefix + '_') and not borrowed:
             c.fail('%s: the file "%s" must start with the scene name %s_' % (where, file, self.prefix))
         look = c.get(node, 'look', dict, where, {})
         at = c.point(node, 'at', where)

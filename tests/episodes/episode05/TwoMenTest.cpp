@@ -5,6 +5,7 @@
 
 #include "story/layers/PelkLayer.h"
 #include "story/scenes/PelkScene.h"
+#include "story/settings/SceneManager.h"
 #include "support/StoryStage.h"
 
 namespace mokt::test {
@@ -21,6 +22,9 @@ struct Descent {
 
 TEST_F(E05TwoMen, TheDescentLastsByLanguageWhateverTheNarration) {
     for (const Descent d : {Descent{0, 15}, Descent{1, 25}, Descent{2, 25}}) {
+        if (d.language == PelkLanguageNotSet) {
+            SceneManager::sharedManager()->setLanguageCode("");  // nobody has chosen yet
+        }
         ASSERT_TRUE(open(kEpisode5, "E05Scene03", 0, d.language));
         EXPECT_NEAR(scene()->mainLayer->position().y, -570, 5);
         endVoice();  // the narration's end moves nothing
