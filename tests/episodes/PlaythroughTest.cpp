@@ -65,6 +65,7 @@ constexpr SceneRow kScenes[] = {
     {"E05Scene04", 4, 6, 2},
     {"E05Scene05", 4, 1, 10},
     {"E05Scene06", 4, 12, 30},
+    {"E05Scene07", 4, 3, 24},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

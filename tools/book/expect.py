@@ -430,6 +430,16 @@ EXPECT = {
         'tappable': ['E05S06C01_dorvek', 'E05S06C01_miskel', 'E05S06C01_tarnol', 'E05S06C01_wendrik',
                      'E05S06C01_books'],
     },
+    'E05S07C01': {
+        'chapters': 3,
+        'level': 'E05S07C01.plhs',
+        'sprites': ['E05S07C01_front1', 'E05S07C01_front2'],
+        'nodes': {
+            'E05S07C01_aya': ('E05S07C01_01_sh01.plist', False, ['Active1', 'Idle1', 'Active2']),
+            'E05S07C01_dust': ('E05S07C01_01_sh01.plist', False, ['Idle1']),
+        },
+        'sounds': ['E05S07C01_aya'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

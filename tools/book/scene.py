@@ -177,7 +177,7 @@ class SceneReader:
         c = self.c
         where = 'node "%s"' % name
         c.only(node, {'file', 'voiced', 'figure', 'art', 'parts', 'look', 'at', 'shift', 'flip',
-                      'sections', 'voice', 'called', 'pieces', 'z', 'ratio', 'canvas'}, where)
+                      'sections', 'voice', 'called', 'pieces', 'z', 'ratio', 'canvas', 'lines'}, where)
         if name not in self.node_sheet:
             c.fail('%s is in none of the scene\'s sheets' % where)
         sheet = self.node_sheet[name]
@@ -238,7 +238,12 @@ class SceneReader:
             if frame in seen:
                 c.fail('%s: two parts are named "%s"' % (where, pname))
             seen.add(frame)
-            frames.append((frame, self.piece_svg(piece, plook, flip)))
+            svg = self.piece_svg(piece, plook, flip)
+            # A verse image: a panel of one piece that carries a line of the tale.
+            if 'lines' in node and 'art' in node:
+                line = self.lines(node['lines'], where)[0]
+                svg = with_lines(svg, size, [line['ar'], line['en']])
+            frames.append((frame, svg))
             alt_frames = {}
             for role, alt_piece in sorted(alt.items()):
                 alt_frame = '%s_%s' % (frame, role)

@@ -6,6 +6,7 @@
 #include "episodes/episode05/E05S04C01.h"
 #include "episodes/episode05/E05S05C01.h"
 #include "episodes/episode05/E05S06C01.h"
+#include "episodes/episode05/E05S07C01.h"
 
 namespace mokt {
 namespace {
@@ -19,6 +20,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E05Scene04", &makeScene<E05S04C01>},
     {"E05Scene05", &makeScene<E05S05C01>},
     {"E05Scene06", &makeScene<E05S06C01>},
+    {"E05Scene07", &makeScene<E05S07C01>},
 };
 // clang-format on
 
