@@ -6,6 +6,8 @@ parallax node and the camera states that the scene's code moves between), its ch
 with their lines in both languages, and the figures over which its touch arrows stand.
 """
 
+import re
+
 from . import anim, expect, plist
 from .errors import Checker
 from .kit import compose, flipped, with_lines
@@ -194,14 +196,17 @@ class SceneReader:
         c = self.c
         where = 'node "%s"' % name
         c.only(node, {'file', 'voiced', 'figure', 'art', 'parts', 'look', 'at', 'shift', 'flip',
-                      'sections', 'voice', 'called', 'pieces', 'z', 'ratio', 'canvas'}, where)
+                      'sections', 'voice', 'called', 'pieces', 'z', 'ratio', 'canvas', 'lines'}, where)
         if name not in self.node_sheet:
             c.fail('%s is in none of the scene\'s sheets' % where)
         sheet = self.node_sheet[name]
         file = c.get(node, 'file', str, where)
         # A node that is the whole picture may be called after its scene alone.
-        # ("E04S03C01n_door" is one that a scene's code asks for as it is spelt.)
-        if not self.screen and not file.startswith(self.prefix):
+        # ("E04S03C01n_door" is one that a scene's code asks for as it is spelt.) A file may
+        # also carry the name of another scene of the same episode, as asset files do where a
+        # scene took over a drawing of the scene before.
+        borrowed = re.match(r'E\d\dS\d\dC\d\d_', file) and file[:3] == self.name[:3]
+        if not self.screen and not file.startswith(self.prefix) and not borrowed:
             c.fail('%s: the file "%s" must start with the scene name %s_' % (where, file, self.prefix))
         look = c.get(node, 'look', dict, where, {})
         at = c.point(node, 'at', where)
@@ -253,7 +258,12 @@ class SceneReader:
             if frame in seen:
                 c.fail('%s: two parts are named "%s"' % (where, pname))
             seen.add(frame)
-            frames.append((frame, self.piece_svg(piece, plook, flip)))
+            svg = self.piece_svg(piece, plook, flip)
+            # A verse image: a panel of one piece that carries a line of the tale.
+            if 'lines' in node and 'art' in node:
+                line = self.lines(node['lines'], where)[0]
+                svg = with_lines(svg, size, [line['ar'], line['en']])
+            frames.append((frame, svg))
             alt_frames = {}
             for role, alt_piece in sorted(alt.items()):
                 alt_frame = '%s_%s' % (frame, role)

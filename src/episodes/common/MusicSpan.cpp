@@ -5,13 +5,25 @@
 
 namespace mokt {
 
-void stopTransitionalMusicOutside(int episode, int firstGroup, int lastGroup) {
+namespace {
+
+bool storyWithin(int episode, int firstGroup, int lastGroup) {
     const EpisodeManager* position = EpisodeManager::sharedManager();
-    const bool within = position->episodeIndex == episode &&
-                        position->episodeSceneIndex >= firstGroup &&
-                        position->episodeSceneIndex <= lastGroup;
-    if (!within) {
+    return position->episodeIndex == episode && position->episodeSceneIndex >= firstGroup &&
+           position->episodeSceneIndex <= lastGroup;
+}
+
+}  // namespace
+
+void stopTransitionalMusicOutside(int episode, int firstGroup, int lastGroup) {
+    if (!storyWithin(episode, firstGroup, lastGroup)) {
         AudioManager::sharedManager()->stopTransitionalMusic();
+    }
+}
+
+void stopTransitionalMusicOutside(int id, int episode, int firstGroup, int lastGroup) {
+    if (!storyWithin(episode, firstGroup, lastGroup)) {
+        AudioManager::sharedManager()->stopTransitionalMusic(id);
     }
 }
 

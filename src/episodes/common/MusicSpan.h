@@ -8,5 +8,7 @@ namespace mokt {
 // Stops the transitional music unless the position that the story now holds lies in episode
 // `episode` (zero-based) with a group from `firstGroup` to `lastGroup`.
 void stopTransitionalMusicOutside(int episode, int firstGroup, int lastGroup);
+// The same for the music of that id only, which a scene of the span got when it started it.
+void stopTransitionalMusicOutside(int id, int episode, int firstGroup, int lastGroup);
 
 }  // namespace mokt

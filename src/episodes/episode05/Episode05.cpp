@@ -1,5 +1,12 @@
 #include "episodes/episode05/Episode05.h"
 
+#include "episodes/episode05/E05S01C01.h"
+#include "episodes/episode05/E05S02C01.h"
+#include "episodes/episode05/E05S03C01.h"
+#include "episodes/episode05/E05S04C01.h"
+#include "episodes/episode05/E05S05C01.h"
+#include "episodes/episode05/E05S06C01.h"
+#include "episodes/episode05/E05S07C01.h"
 #include "episodes/episode05/E05S08C01.h"
 #include "episodes/episode05/E05S09C01.h"
 #include "episodes/episode05/E05S10C01.h"
@@ -14,6 +21,13 @@ namespace {
 // Compared in this order, whole and case-sensitive; one row a line.
 // clang-format off
 constexpr SceneFactoryRow kScenes[] = {
+    {"E05Scene01", &makeScene<E05S01C01>},
+    {"E05Scene02", &makeScene<E05S02C01>},
+    {"E05Scene03", &makeScene<E05S03C01>},
+    {"E05Scene04", &makeScene<E05S04C01>},
+    {"E05Scene05", &makeScene<E05S05C01>},
+    {"E05Scene06", &makeScene<E05S06C01>},
+    {"E05Scene07", &makeScene<E05S07C01>},
     {"E05Scene08", &makeScene<E05S08C01>},
     {"E05Scene09", &makeScene<E05S09C01>},
     {"E05Scene10", &makeScene<E05S10C01>},
