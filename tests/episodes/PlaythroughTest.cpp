@@ -71,6 +71,8 @@ constexpr SceneRow kScenes[] = {
     {"E03Scene03", 2, 13, 4},
     {"E03Scene04", 2, 1, 1},
     {"E03Scene05", 2, 5, 11, kFloodFinds},
+    // The caravan's road to the end of episode 6.
+    {"E06Scene08", 5, 3, 7},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

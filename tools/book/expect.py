@@ -422,6 +422,15 @@ EXPECT = {
         'tappable': ['E07S12C01_hesk', 'E07S12C01_durvan', 'E07S12C01_jars', 'E07S12C01_man'],
         'sounds': ['E01S01C01_pot'],
     },
+    'E06S08C01': {
+        'chapters': 3, 'arrows': 2,
+        'level': 'E06S08C01.plhs',
+        'nodes': {
+            'E06S08C01_miskel': ('E06S08C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E06S08C01_man': ('E06S08C01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+        },
+        'tappable': ['E06S08C01_miskel', 'E06S08C01_man'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',

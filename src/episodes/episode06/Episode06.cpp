@@ -1,11 +1,21 @@
 #include "episodes/episode06/Episode06.h"
 
-namespace mokt {
+#include "episodes/episode06/E06S08C01.h"
 
-// The factory table grows as the episode's scenes are written; until then every key of the
-// episode's list is unknown, and the story goes back to the main menu.
+namespace mokt {
+namespace {
+
+// Compared in this order, whole and case-sensitive.
+// clang-format off
+constexpr SceneFactoryRow kScenes[] = {
+    {"E06Scene08", &makeScene<E06S08C01>},
+};
+// clang-format on
+
+}  // namespace
+
 PelkScene* Episode06::getEpisodeScene(int group, int index) {
-    return sceneFromTable(group, index, {});
+    return sceneFromTable(group, index, kScenes);
 }
 
 }  // namespace mokt
