@@ -73,6 +73,7 @@ constexpr SceneRow kScenes[] = {
     {"E03Scene05", 2, 5, 11, kFloodFinds},
     // The caravan's road to the end of episode 6.
     {"E06Scene08", 5, 3, 7},
+    {"E06Scene09", 5, 1, 3},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

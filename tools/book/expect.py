@@ -431,6 +431,14 @@ EXPECT = {
         },
         'tappable': ['E06S08C01_miskel', 'E06S08C01_man'],
     },
+    'E06S09C01': {
+        'chapters': 1,
+        'level': 'E06S09C01.plhs',
+        'nodes': {
+            'E06S09C01_anim': ('E06S09C01_sh01.plist', True, ['Active1']),
+            'E06S09C01_clouds': ('E06S09C01_sh01.plist', False, ['Idle1']),
+        },
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',

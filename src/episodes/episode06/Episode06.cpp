@@ -1,6 +1,7 @@
 #include "episodes/episode06/Episode06.h"
 
 #include "episodes/episode06/E06S08C01.h"
+#include "episodes/episode06/E06S09C01.h"
 
 namespace mokt {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 // clang-format off
 constexpr SceneFactoryRow kScenes[] = {
     {"E06Scene08", &makeScene<E06S08C01>},
+    {"E06Scene09", &makeScene<E06S09C01>},
 };
 // clang-format on
 
