@@ -74,6 +74,7 @@ constexpr SceneRow kScenes[] = {
     // The caravan's road to the end of episode 6.
     {"E06Scene08", 5, 3, 7},
     {"E06Scene09", 5, 1, 3},
+    {"E06Scene10", 5, 1, 1},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

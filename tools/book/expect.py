@@ -439,6 +439,23 @@ EXPECT = {
             'E06S09C01_clouds': ('E06S09C01_sh01.plist', False, ['Idle1']),
         },
     },
+    # The sand and the water take the taps that blow wind and splash; the puffs are the dust's file.
+    'E06S10C01': {
+        'chapters': 1,
+        'level': 'E06S10C01.plhs',
+        'nodes': {
+            'E06S10C01_flags': ('E06S10C01_sh01.plist', False, ['Idle1']),
+            'E06S10C01_trees': ('E06S10C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E06S10C01_waves': ('E06S10C01_02_sh02.plist', False, ['Idle1']),
+            'E06S10C01_dust': ('E06S10C01_sh01.plist', False, ['Active1']),
+            'E06S10C01_sea': ('E06S10C01_02_sh02.plist', False, ['Idle1']),
+            'E06S10C01_gulls': ('E06S10C01_sh01.plist', False, ['Idle1']),
+            'E06S10C01_bg': ('E06S10C01_02_sh02.plist', False, ['Idle1']),
+            'E06S10C01_water': ('E06S10C01_02_sh02.plist', False, ['Idle1']),
+            'E06S10C01_splash': ('E06S10C01_sh01.plist', False, ['Active1']),
+        },
+        'sounds': ['OceanBackground', 'windEffect', 'waterEffect', 'E01S02C01_tree'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',

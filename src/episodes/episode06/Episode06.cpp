@@ -2,6 +2,7 @@
 
 #include "episodes/episode06/E06S08C01.h"
 #include "episodes/episode06/E06S09C01.h"
+#include "episodes/episode06/E06S10C01.h"
 
 namespace mokt {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr SceneFactoryRow kScenes[] = {
     {"E06Scene08", &makeScene<E06S08C01>},
     {"E06Scene09", &makeScene<E06S09C01>},
+    {"E06Scene10", &makeScene<E06S10C01>},
 };
 // clang-format on
 
