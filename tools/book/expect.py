@@ -456,6 +456,22 @@ EXPECT = {
         },
         'sounds': ['OceanBackground', 'windEffect', 'waterEffect', 'E01S02C01_tree'],
     },
+    'E06S11C01': {
+        'chapters': 3,
+        'level': 'E06S11C01.plhs',
+        'nodes': {
+            'E06S11C01_box': ('E06S11C01_01_sh01.plist', False, ['Idle1']),
+            'E06S11C01_boy1': ('E06S11C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E06S11C01_boy2': ('E06S11C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+            'E06S11C01_frontBag': ('E06S11C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+            'E06S11C01_lights': ('E06S11C01_02_sh02.plist', False, ['Idle1']),
+            'E06S11C01_stones': ('E06S11C01_02_sh02.plist', False, ['Idle1', 'Idle2']),
+            'E06S11C01_tree1': ('E06S11C01_03_sh03.plist', False, ['Idle1', 'Active1']),
+            'E06S11C01_tree2': ('E06S11C01_03_sh03.plist', False, ['Idle1', 'Active1']),
+        },
+        'sounds': ['E06S11C01_BoyThrowingStone', 'E06S11C01_stones', 'E01S02C01_tree',
+                   'E06S11_12_MoktSad_DistantNey_Desert_Wind5'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',

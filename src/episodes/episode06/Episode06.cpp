@@ -3,6 +3,7 @@
 #include "episodes/episode06/E06S08C01.h"
 #include "episodes/episode06/E06S09C01.h"
 #include "episodes/episode06/E06S10C01.h"
+#include "episodes/episode06/E06S11C01.h"
 
 namespace mokt {
 namespace {
@@ -13,6 +14,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E06Scene08", &makeScene<E06S08C01>},
     {"E06Scene09", &makeScene<E06S09C01>},
     {"E06Scene10", &makeScene<E06S10C01>},
+    {"E06Scene11", &makeScene<E06S11C01>},
 };
 // clang-format on
 
