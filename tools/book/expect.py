@@ -472,6 +472,21 @@ EXPECT = {
         'sounds': ['E06S11C01_BoyThrowingStone', 'E06S11C01_stones', 'E01S02C01_tree',
                    'E06S11_12_MoktSad_DistantNey_Desert_Wind5'],
     },
+    'E06S12C01': {
+        'chapters': 3,
+        'level': 'E06S12C01.plhs',
+        'sprites': ['E06S12C01_front', 'E06S12C01_rock'],
+        'nodes': {
+            'E06S12C01_bird': ('E06S12C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E06S12C01_clouds': ('E06S12C01_01_sh01.plist', False, ['Idle1']),
+            'E06S12C01_goat': ('E06S12C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E06S12C01_grass1': ('E06S12C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+            'E06S12C01_grass2': ('E06S12C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+            'E06S12C01_tree': ('E06S12C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+        },
+        'sounds': ['E06S16C01_BirdRtoL', 'E01S10C01_bush', 'E06S12C01_goat', 'E01S02C01_tree',
+                   'E06S11_12_MoktSad_DistantNey_Desert_Wind5'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',
