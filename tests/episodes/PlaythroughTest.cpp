@@ -77,6 +77,7 @@ constexpr SceneRow kScenes[] = {
     {"E06Scene10", 5, 1, 1},
     {"E06Scene11", 5, 3, 1},
     {"E06Scene12", 5, 3, 1},
+    {"E06Scene13", 5, 1, 1},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

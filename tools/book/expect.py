@@ -487,6 +487,19 @@ EXPECT = {
         'sounds': ['E06S16C01_BirdRtoL', 'E01S10C01_bush', 'E06S12C01_goat', 'E01S02C01_tree',
                    'E06S11_12_MoktSad_DistantNey_Desert_Wind5'],
     },
+    'E06S13C01': {
+        'chapters': 1,
+        'level': 'E06S13C01.plhs',
+        'sprites': ['E06S13C01_earth', 'E06S13C01_earthbg'],
+        'nodes': {
+            'E06S13C01_anim01': ('E06S13C01_01_sh01.plist', True, ['Active1', 'Active2', 'Active3', 'Active4']),
+            'E06S13C01_anim02': ('E06S13C01_01_sh01.plist', True, ['Active1']),
+            'E06S13C01_anim03': ('E06S13C01_02_sh02.plist', True, ['Active1']),
+            'E06S13C01_anim04': ('E06S13C01_02_sh02.plist', True, ['Active1']),
+        },
+        'sounds': ['E06S13C01_soundEffects_ar', 'E06S13C01_soundEffects_en',
+                   'E06S13_14_MoktSad_Dark_DuddukFlute_Dark'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',

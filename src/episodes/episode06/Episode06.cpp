@@ -5,6 +5,7 @@
 #include "episodes/episode06/E06S10C01.h"
 #include "episodes/episode06/E06S11C01.h"
 #include "episodes/episode06/E06S12C01.h"
+#include "episodes/episode06/E06S13C01.h"
 
 namespace mokt {
 namespace {
@@ -17,6 +18,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E06Scene10", &makeScene<E06S10C01>},
     {"E06Scene11", &makeScene<E06S11C01>},
     {"E06Scene12", &makeScene<E06S12C01>},
+    {"E06Scene13", &makeScene<E06S13C01>},
 };
 // clang-format on
 
