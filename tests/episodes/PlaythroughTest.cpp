@@ -78,6 +78,8 @@ constexpr SceneRow kScenes[] = {
     {"E06Scene11", 5, 3, 1},
     {"E06Scene12", 5, 3, 1},
     {"E06Scene13", 5, 1, 1},
+    // The story waits for the 15 s pull-back of the first chapter.
+    {"E06Scene14", 5, 7, 15},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -500,6 +500,28 @@ EXPECT = {
         'sounds': ['E06S13C01_soundEffects_ar', 'E06S13C01_soundEffects_en',
                    'E06S13_14_MoktSad_Dark_DuddukFlute_Dark'],
     },
+    # "Acyive3" is the file's own spelling.
+    'E06S14C01': {
+        'chapters': 7, 'arrows': 3,
+        'level': 'E06S14C01.plhs',
+        'nodes': {
+            'E06S14C01_dorvek': ('E06S14C01_02_sh02.plist', True, ['Idle1', 'Active1', 'Active2', 'Acyive3', 'NT1']),
+            'E06S14C01_miskel': ('E06S14C01_02_sh02.plist', True, ['Idle1', 'Active1', 'Active2', 'NT']),
+            'E06S14C01_tarnol': ('E06S14C01_02_sh02.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E06S14C01_ambient': ('E06S14C01_02_sh02.plist', False, ['Idle1']),
+            'E06S14C01_cup1': ('E06S14C01_03_sh03.plist', False, ['Idle1', 'Active1']),
+            'E06S14C01_cup2': ('E06S14C01_03_sh03.plist', False, ['Idle1', 'Active1']),
+            'E06S14C01_cup3': ('E06S14C01_03_sh03.plist', False, ['Idle1', 'Active1']),
+            'E06S14C01_fire': ('E06S14C01_03_sh03.plist', False, ['Idle1']),
+            'E06S14C01_lighterL': ('E06S14C01_03_sh03.plist', False, ['Idle1', 'Active1']),
+            'E06S14C01_lighterR': ('E06S14C01_03_sh03.plist', False, ['Idle1', 'Active1']),
+            'E06S14C01_table': ('E06S14C01_03_sh03.plist', False, ['Idle1']),
+            'E06S14C01_window': ('E06S14C01_03_sh03.plist', False, ['Idle1', 'Active1']),
+        },
+        'tappable': ['E06S14C01_dorvek', 'E06S14C01_miskel', 'E06S14C01_tarnol'],
+        'sounds': ['fireBG', 'E06S13_14_MoktSad_Dark_DuddukFlute_Dark', 'E06S14C01_swallow',
+                   'E03S04C01_badManDrinkngWine', 'E01S02C01_burningVessel', 'E06S14C01_window', 'E01S01C01_pot'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',
