@@ -80,6 +80,7 @@ constexpr SceneRow kScenes[] = {
     {"E06Scene13", 5, 1, 1},
     // The story waits for the 15 s pull-back of the first chapter.
     {"E06Scene14", 5, 7, 15},
+    {"E06Scene15", 5, 6, 1},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

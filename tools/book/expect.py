@@ -522,6 +522,17 @@ EXPECT = {
         'sounds': ['fireBG', 'E06S13_14_MoktSad_Dark_DuddukFlute_Dark', 'E06S14C01_swallow',
                    'E03S04C01_badManDrinkngWine', 'E01S02C01_burningVessel', 'E06S14C01_window', 'E01S01C01_pot'],
     },
+    'E06S15C01': {
+        'chapters': 6, 'arrows': 3,
+        'level': 'E06S15C01.plhs',
+        'nodes': {
+            'E06S15C01_dorvek': ('E06S15C01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E06S15C01_miskel': ('E06S15C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT']),
+            'E06S15C01_caravan': ('E06S15C01_sh01.plist', False, ['Idle1', 'Idle2', 'Active1']),
+            'E06S15C01_man': ('E06S15C01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+        },
+        'tappable': ['E06S15C01_dorvek', 'E06S15C01_miskel', 'E06S15C01_man'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',

@@ -7,6 +7,7 @@
 #include "episodes/episode06/E06S12C01.h"
 #include "episodes/episode06/E06S13C01.h"
 #include "episodes/episode06/E06S14C01.h"
+#include "episodes/episode06/E06S15C01.h"
 
 namespace mokt {
 namespace {
@@ -21,6 +22,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E06Scene12", &makeScene<E06S12C01>},
     {"E06Scene13", &makeScene<E06S13C01>},
     {"E06Scene14", &makeScene<E06S14C01>},
+    {"E06Scene15", &makeScene<E06S15C01>},
 };
 // clang-format on
 
