@@ -81,6 +81,7 @@ constexpr SceneRow kScenes[] = {
     // The story waits for the 15 s pull-back of the first chapter.
     {"E06Scene14", 5, 7, 15},
     {"E06Scene15", 5, 6, 1},
+    {"E06Scene16", 5, 7, 1},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

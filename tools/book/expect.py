@@ -533,6 +533,21 @@ EXPECT = {
         },
         'tappable': ['E06S15C01_dorvek', 'E06S15C01_miskel', 'E06S15C01_man'],
     },
+    # The closing camp: episode 1's closing level, jar and tent (checked with their scenes).
+    'E06S16C01': {
+        'chapters': 7, 'arrows': 2,
+        'nodes': {
+            'E06S16C01_telo': ('E06S16C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E06S16C01_quen': ('E06S16C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT1']),
+            'E06S16C01_bird': ('E06S16C01_sh01.plist', False, ['Idle1', 'Active1', 'Active2']),
+            'E06S16C01_ludra': ('E06S16C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E06S16C01_sorn': ('E06S16C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E06S16C01_cat': ('E06S16C01_sh01.plist', False, ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3']),
+        },
+        'sounds': ['E01S01C01_pot', 'E06S16C01_BirdRtoL', 'E06S16C01_cat2', 'E06S16C01_cat3', 'E05S01C01_cat1',
+                   'E06S16C01_sornandludra', 'E06S16C01_sornandludra_en'],
+        'tappable': ['E06S16C01_telo', 'E06S16C01_quen', 'E06S16C01_ludra', 'E06S16C01_sorn'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',

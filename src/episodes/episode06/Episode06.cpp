@@ -8,6 +8,7 @@
 #include "episodes/episode06/E06S13C01.h"
 #include "episodes/episode06/E06S14C01.h"
 #include "episodes/episode06/E06S15C01.h"
+#include "episodes/episode06/E06S16C01.h"
 
 namespace mokt {
 namespace {
@@ -23,6 +24,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E06Scene13", &makeScene<E06S13C01>},
     {"E06Scene14", &makeScene<E06S14C01>},
     {"E06Scene15", &makeScene<E06S15C01>},
+    {"E06Scene16", &makeScene<E06S16C01>},
 };
 // clang-format on
 
