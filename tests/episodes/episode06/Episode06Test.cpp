@@ -156,6 +156,38 @@ TEST_F(Episode06, DorveksTurnComesWhileTheNarratorStillSpeaksAndHisLineStartsAtI
         << host.played.back();
 }
 
+// The next button during the pull-back ends it where it is: chapter 1 starts from the end
+// framing, and the pull-back's own call to Dorvek's turn never comes.
+TEST_F(Episode06, TheNextButtonCutsThePullBackAndItsTurnShort) {
+    ASSERT_TRUE(open(kEpisode6, "E06Scene14", 0, PelkLanguageEnglish));
+    play(5);
+    tapNext();
+    play(0.5f);
+    ASSERT_EQ(chapter(), 1);
+    PelkLayer* layer = scene()->mainLayer;
+    EXPECT_FLOAT_EQ(layer->scale(), 0.5f);
+    expectNear(layer->position(), {-154, -13.5f});
+    play(12);
+    EXPECT_FALSE(arrow(kDorvekBubble14)->isVisible()) << "the cut pull-back gave Dorvek a turn";
+    EXPECT_EQ(chapter(), 1);
+}
+
+// English pulls the desert back in 13 s; Arabic, and a language not yet chosen, in 24 s.
+TEST_F(Episode06, TheDesertPullsBackFasterInEnglish) {
+    for (const auto& [language, done] :
+         {std::pair{PelkLanguageEnglish, true}, std::pair{PelkLanguageArabic, false},
+          std::pair{PelkLanguageNotSet, false}}) {
+        ASSERT_TRUE(open(kEpisode6, "E06Scene12", 0, language));
+        play(13.2f);
+        const float scale = scene()->mainLayer->scale();
+        if (done) {
+            EXPECT_FLOAT_EQ(scale, 0.5f) << language;
+        } else {
+            EXPECT_GT(scale, 0.55f) << language;
+        }
+    }
+}
+
 TEST_F(Episode06, MiskelTappedOutOfTurnSaysNotNowAndTheMansArrowStays) {
     ASSERT_TRUE(open(kEpisode6, "E06Scene08", 0, PelkLanguageArabic));
     play(8);
