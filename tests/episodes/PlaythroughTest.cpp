@@ -164,6 +164,17 @@ constexpr SceneRow kScenes[] = {
     {"E06Scene05", 5, 1, 2},
     {"E06Scene06", 5, 1, 2},
     {"E06Scene07", 5, 6, 2},
+    // The caravan's road to the end of episode 6.
+    {"E06Scene08", 5, 3, 7},
+    {"E06Scene09", 5, 1, 3},
+    {"E06Scene10", 5, 1, 1},
+    {"E06Scene11", 5, 3, 1},
+    {"E06Scene12", 5, 3, 1},
+    {"E06Scene13", 5, 1, 1},
+    // The story waits for the 15 s pull-back of the first chapter.
+    {"E06Scene14", 5, 7, 15},
+    {"E06Scene15", 5, 6, 1},
+    {"E06Scene16", 5, 7, 1},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

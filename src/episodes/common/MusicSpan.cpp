@@ -1,7 +1,10 @@
 #include "episodes/common/MusicSpan.h"
 
+#include <string>
+
 #include "story/audio/AudioManager.h"
 #include "story/position/EpisodeManager.h"
+#include "story/scenes/PelkEpisode.h"
 
 namespace mokt {
 
@@ -24,6 +27,25 @@ void stopTransitionalMusicOutside(int episode, int firstGroup, int lastGroup) {
 void stopTransitionalMusicOutside(int id, int episode, int firstGroup, int lastGroup) {
     if (!storyWithin(episode, firstGroup, lastGroup)) {
         AudioManager::sharedManager()->stopTransitionalMusic(id);
+    }
+}
+
+void stopTransitionalMusicOutside(int episode, std::initializer_list<const char*> keys,
+                                  int musicId) {
+    const EpisodeManager* position = EpisodeManager::sharedManager();
+    bool within = false;
+    if (const PelkEpisode* current = position->currentEpisode();
+        current && position->episodeIndex == episode && position->episodeSceneIndex >= 0 &&
+        position->sceneIndex >= 0) {
+        const std::string key =
+            current->scenes[size_t(position->episodeSceneIndex)][size_t(position->sceneIndex)]
+                .asString();
+        for (const char* k : keys) {
+            within = within || key == k;
+        }
+    }
+    if (!within) {
+        AudioManager::sharedManager()->stopTransitionalMusic(musicId);
     }
 }
 

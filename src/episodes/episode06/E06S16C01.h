@@ -1,0 +1,56 @@
+#pragma once
+// Back at the children's camp at dusk, under a warm tint and between the two dark fronds:
+// Quen and Telo talk in turns, then Sorn and Ludra speak together, and the episode ends. The
+// jar, the bird and the cat answer taps; the cat, tapped while it crouches, pounces at the
+// bird.
+
+#include "episodes/common/Camp.h"
+#include "episodes/common/SceneLayer.h"
+
+namespace mokt {
+
+class ColorLayer;
+
+class E06S16C01Layer : public Creatable<E06S16C01Layer, SceneLayer> {
+public:
+    bool setUpLayer();
+
+    void registerTouches() override;
+    void initAnimations() override;
+    void startAnimations() override;
+    void startChapter() override;
+    void OnAnimSectionEnd(int id, const std::string& section) override;
+
+private:
+    void zoom();
+    void onQuenTurn();
+    void onTeloTurn();
+    void onQuenSmallBubbleTouched(AnimationNode& bubble);
+    void onTeloSmallBubbleTouched(AnimationNode& bubble);
+    void showQuenText();
+    void showTeloText();
+    void showSornAndLudraText();
+    void onSceneFinished(const std::string& voice);
+    void onTeloTouched(AnimationNode& telo);
+    void onQuenTouched(AnimationNode& quen);
+    void onLudraTouched(AnimationNode& ludra);
+    void onSornTouched(AnimationNode& sorn);
+    void onJaraTouched(AnimationNode& jar);
+    void onBirdTouched(AnimationNode& bird);
+    void onCatTouched(AnimationNode& cat);
+
+    CampFronts fronts_;
+    Ref<ColorLayer> tint_;
+    Ref<ColorLayer> fade_;
+    // From a tap on the bird until its flight of that tap ends.
+    bool birdBusy_ = false;
+    // The cat's last cry, stopped when its pounce or the scene ends.
+    int catEffectId_ = -1;
+};
+
+class E06S16C01 : public Creatable<E06S16C01, StoryScene<E06S16C01Layer>> {
+public:
+    void onPrev() override;
+};
+
+}  // namespace mokt
