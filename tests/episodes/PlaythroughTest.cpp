@@ -79,6 +79,7 @@ constexpr SceneRow kScenes[] = {
     {"E06Scene05", 5, 1, 2},
     {"E06Scene06", 5, 1, 2},
     {"E06Scene07", 5, 6, 2},
+    {"E07Scene01", 6, 9, 18},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

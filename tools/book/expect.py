@@ -496,6 +496,20 @@ EXPECT = {
         },
         'tappable': ['E06S07C01_dorvek', 'E06S07C01_miskel', 'E06S07C01_wendrik'],
     },
+    'E07S01C01': {
+        # The camp's level and scenery are the first camp scene's, checked with it.
+        'chapters': 9, 'arrows': 3,
+        'nodes': {
+            'E07S01C01_quen': ('E07S01C01_sh01.plist', True,
+                               ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT1']),
+            'E07S01C01_telo': ('E07S01C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT1']),
+            'E07S01C01_ludra': ('E07S01C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E07S01C01_sorn': ('E07S01C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+        },
+        'voices': ['E07S01C01_kids', 'E07S01C01_kids_en'],
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E07S01C01_telo', 'E07S01C01_quen', 'E07S01C01_ludra', 'E07S01C01_sorn'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -1,6 +1,7 @@
 #include "episodes/episode07/Episode07.h"
 
 #include "episodes/common/MiniGameRow.h"
+#include "episodes/episode07/E07S01C01.h"
 #include "episodes/episode07/E07S12C01.h"
 
 namespace mokt {
@@ -8,6 +9,7 @@ namespace {
 
 // Compared in this order, whole and case-sensitive.
 constexpr SceneFactoryRow kScenes[] = {
+    {"E07Scene01", &makeScene<E07S01C01>},
     {"CatchMuslimGame", &makeMiniGame<"CatchMuslimGame">},
     {"E07Scene12", &makeScene<E07S12C01>},
 };
