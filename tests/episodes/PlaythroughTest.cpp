@@ -80,6 +80,8 @@ constexpr SceneRow kScenes[] = {
     {"E06Scene06", 5, 1, 2},
     {"E06Scene07", 5, 6, 2},
     {"E07Scene01", 6, 9, 18},
+    {"E07Scene02", 6, 12, 3},
+    {"E07Scene03", 6, 1, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -510,6 +510,30 @@ EXPECT = {
         'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
         'tappable': ['E07S01C01_telo', 'E07S01C01_quen', 'E07S01C01_ludra', 'E07S01C01_sorn'],
     },
+    'E07S02C01': {
+        'chapters': 12, 'arrows': 3,
+        'level': 'E07S02C01.plhs',
+        'nodes': dict([('E07S02C01_%02d' % n, ('E07S02C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in range(4, 11)] + [
+            ('E07S02C01_clouds', ('E07S02C01_sh01.plist', False, ['Idle1'])),
+            ('E07S02C01_man01', ('E07S02C01_sh01.plist', True,
+                                 ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT'])),
+            ('E07S02C01_man02', ('E07S02C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT'])),
+            ('E07S02C01_woman01', ('E07S02C01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1', 'Active2', 'NT'])),
+            ('E07S02C01_tree', ('E07S02C01_sh01.plist', False,
+                                ['Idle1', 'Idle2', 'Idle3', 'Active1', 'Active2', 'Active3', 'Fade1', 'Fade2'])),
+        ]),
+        'sounds': ['E01S02C01_tree'],
+        'tappable': ['E07S02C01_man01', 'E07S02C01_man02', 'E07S02C01_woman01', 'E07S02C01_tree'],
+    },
+    'E07S03C01': {
+        'chapters': 1,
+        'level': 'E07S03C01.plhs',
+        'nodes': dict([('E07S03C01_%s' % n, ('E07S03C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('boy', 'camel', 'guard', 'man1', 'man2', 'tree', 'woman1', 'woman2', 'woman3')] +
+                      [('E07S03C01_%s' % n, ('E07S03C01_sh01.plist', False, ['Idle1'])) for n in ('clouds', 'sun')]),
+        'sounds': ['E07S03C01_camel', 'E01S02C01_tree'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

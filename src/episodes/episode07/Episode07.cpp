@@ -2,6 +2,8 @@
 
 #include "episodes/common/MiniGameRow.h"
 #include "episodes/episode07/E07S01C01.h"
+#include "episodes/episode07/E07S02C01.h"
+#include "episodes/episode07/E07S03C01.h"
 #include "episodes/episode07/E07S12C01.h"
 
 namespace mokt {
@@ -9,8 +11,8 @@ namespace {
 
 // Compared in this order, whole and case-sensitive.
 constexpr SceneFactoryRow kScenes[] = {
-    {"E07Scene01", &makeScene<E07S01C01>},
-    {"CatchMuslimGame", &makeMiniGame<"CatchMuslimGame">},
+    {"E07Scene01", &makeScene<E07S01C01>}, {"E07Scene02", &makeScene<E07S02C01>},
+    {"E07Scene03", &makeScene<E07S03C01>}, {"CatchMuslimGame", &makeMiniGame<"CatchMuslimGame">},
     {"E07Scene12", &makeScene<E07S12C01>},
 };
 
