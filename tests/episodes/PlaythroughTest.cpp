@@ -82,6 +82,8 @@ constexpr SceneRow kScenes[] = {
     {"E07Scene01", 6, 9, 18},
     {"E07Scene02", 6, 12, 3},
     {"E07Scene03", 6, 1, 2},
+    {"E07Scene04", 6, 5, 10},
+    {"E07Scene05", 6, 7, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -534,6 +534,38 @@ EXPECT = {
                       [('E07S03C01_%s' % n, ('E07S03C01_sh01.plist', False, ['Idle1'])) for n in ('clouds', 'sun')]),
         'sounds': ['E07S03C01_camel', 'E01S02C01_tree'],
     },
+    'E07S04C01': {
+        'chapters': 5, 'arrows': 3,
+        'level': 'E07S04C01.plhs',
+        'nodes': dict([('E07S04C01_%s' % n, ('E07S04C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('carpet', 'cup1', 'cup2', 'cup3')] + [
+            ('E07S04C01_lights', ('E07S04C01_sh01.plist', False, ['Idle1'])),
+            ('E07S04C01_table', ('E07S04C01_sh01.plist', False, ['Idle1'])),
+            ('E07S04C01_dorvek', ('E07S04C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT'])),
+            ('E07S04C01_miskel', ('E07S04C01_sh01.plist', True, ['Idle1', 'Active1', 'NT'])),
+            ('E07S04C01_tarnol', ('E07S04C01_sh01.plist', True, ['Idle1', 'Active1', 'NT'])),
+        ]),
+        'sounds': ['E01S02C01_carpet', 'E01S01C01_pot'],
+        'tappable': ['E07S04C01_dorvek', 'E07S04C01_miskel', 'E07S04C01_tarnol', 'E07S04C01_cup1',
+                     'E07S04C01_cup2', 'E07S04C01_cup3'],
+    },
+    # A tap on the man or the door plays both; the door listens again only when the man's
+    # "NT" ends, so its "Active1" must not outlast it.
+    'E07S05C01': {
+        'chapters': 7, 'arrows': 2,
+        'level': 'E07S05C01.plhs',
+        'nodes': dict([('E07S05C01_%s' % n, ('E07S05C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('bag', 'door', 'strows', 'vaz', 'vaz2', 'window', 'wood')] + [
+            ('E07S05C01_fire', ('E07S05C01_sh01.plist', False, ['Idle1'])),
+            ('E07S05C01_man', ('E07S05C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT'])),
+            ('E07S05C01_woman', ('E07S05C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT'])),
+        ]),
+        'not_longer': [('E07S05C01_door', 'Active1', 'E07S05C01_man', 'NT')],
+        'sounds': ['E07S05C01_door', 'E07S05C01_straws', 'E01S01C01_pot', 'E07S05C01_window', 'E07S05C01_wood',
+                   'E07S05C01_music'],
+        'tappable': ['E07S05C01_%s' % n for n in ('man', 'woman', 'bag', 'door', 'strows', 'vaz', 'vaz2', 'window',
+                                                  'wood')],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
