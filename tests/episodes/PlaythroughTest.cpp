@@ -84,6 +84,8 @@ constexpr SceneRow kScenes[] = {
     {"E07Scene03", 6, 1, 2},
     {"E07Scene04", 6, 5, 10},
     {"E07Scene05", 6, 7, 2},
+    {"E07Scene06", 6, 1, 2},
+    {"E07Scene07", 6, 10, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -566,6 +566,28 @@ EXPECT = {
         'tappable': ['E07S05C01_%s' % n for n in ('man', 'woman', 'bag', 'door', 'strows', 'vaz', 'vaz2', 'window',
                                                   'wood')],
     },
+    'E07S06C01': {
+        'chapters': 1,
+        'level': 'E07S06C01.plhs',
+        'sprites': ['E07S06C01_front'],
+        'nodes': dict([('E07S06C01_%s' % n, ('E07S06C01_01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('curtain', 'man', 'woman', 'wood')]),
+        'sounds': ['E01S02C01_carpet', 'E07S06C01_wood', 'E07S06C01_bag', 'E07S05C01_music'],
+        'tappable': ['E07S06C01_%s' % n for n in ('curtain', 'man', 'woman', 'wood')],
+    },
+    'E07S07C01': {
+        'chapters': 10, 'arrows': 3,
+        'level': 'E07S07C01.plhs',
+        'nodes': {
+            'E07S07C01_dorvek': ('E07S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'NT']),
+            'E07S07C01_miskel': ('E07S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT']),
+            'E07S07C01_tarnol': ('E07S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT']),
+            'E07S07C01_curtain': ('E07S07C01_sh01.plist', False, ['Idle1']),
+            'E07S07C01_fire': ('E07S07C01_02_sh02.plist', False, ['Idle1']),
+            'E07S07C01_shadows': ('E07S07C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'tappable': ['E07S07C01_dorvek', 'E07S07C01_miskel', 'E07S07C01_tarnol'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

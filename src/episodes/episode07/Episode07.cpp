@@ -6,6 +6,8 @@
 #include "episodes/episode07/E07S03C01.h"
 #include "episodes/episode07/E07S04C01.h"
 #include "episodes/episode07/E07S05C01.h"
+#include "episodes/episode07/E07S06C01.h"
+#include "episodes/episode07/E07S07C01.h"
 #include "episodes/episode07/E07S12C01.h"
 
 namespace mokt {
@@ -19,7 +21,9 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E07Scene03", &makeScene<E07S03C01>},
     {"E07Scene04", &makeScene<E07S04C01>},
     {"E07Scene05", &makeScene<E07S05C01>},
+    {"E07Scene06", &makeScene<E07S06C01>},
     {"CatchMuslimGame", &makeMiniGame<"CatchMuslimGame">},
+    {"E07Scene07", &makeScene<E07S07C01>},
     {"E07Scene12", &makeScene<E07S12C01>},
 };
 // clang-format on
