@@ -1,5 +1,7 @@
 #include "episodes/episode07/E07S01C01.h"
 
+#include "platform/core/Log.h"
+#include "platform/files/FileUtils.h"
 #include "platform/level/ParallaxNode.h"
 #include "story/audio/AudioManager.h"
 #include "story/position/EpisodeManager.h"
@@ -57,6 +59,8 @@ bool E07S01C01Layer::setUpLayer() {
         return false;
     }
     saveNodesInOrder({Telo, Quen, Bird, Ludra, Jar, Sorn, Sun, Tent, LeftTree, RightTree, SunRay});
+    // Spelt so in the log since the first version.
+    log("writeablePAth is %s", FileUtils::shared().writablePath().c_str());
     return true;
 }
 
