@@ -175,6 +175,13 @@ constexpr SceneRow kScenes[] = {
     {"E06Scene14", 5, 7, 15},
     {"E06Scene15", 5, 6, 1},
     {"E06Scene16", 5, 7, 1},
+    {"E07Scene01", 6, 9, 18},
+    {"E07Scene02", 6, 12, 3},
+    {"E07Scene03", 6, 1, 2},
+    {"E07Scene04", 6, 5, 10},
+    {"E07Scene05", 6, 7, 2},
+    {"E07Scene06", 6, 1, 2},
+    {"E07Scene07", 6, 10, 2},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

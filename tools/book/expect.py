@@ -931,6 +931,98 @@ EXPECT = {
         },
         'sounds': ['E05S07C01_aya'],
     },
+    'E07S01C01': {
+        # The camp's level and scenery are the first camp scene's, checked with it.
+        'chapters': 9, 'arrows': 3,
+        'nodes': {
+            'E07S01C01_quen': ('E07S01C01_sh01.plist', True,
+                               ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT1']),
+            'E07S01C01_telo': ('E07S01C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT1']),
+            'E07S01C01_ludra': ('E07S01C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT1']),
+            'E07S01C01_sorn': ('E07S01C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+        },
+        'voices': ['E07S01C01_kids', 'E07S01C01_kids_en'],
+        'sounds': ['E01S01C01_pot', 'E01S01C01_birdFlying', 'E01S01C01_birdHit'],
+        'tappable': ['E07S01C01_telo', 'E07S01C01_quen', 'E07S01C01_ludra', 'E07S01C01_sorn'],
+    },
+    'E07S02C01': {
+        'chapters': 12, 'arrows': 3,
+        'level': 'E07S02C01.plhs',
+        'nodes': dict([('E07S02C01_%02d' % n, ('E07S02C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in range(4, 11)] + [
+            ('E07S02C01_clouds', ('E07S02C01_sh01.plist', False, ['Idle1'])),
+            ('E07S02C01_man01', ('E07S02C01_sh01.plist', True,
+                                 ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'Active5', 'NT'])),
+            ('E07S02C01_man02', ('E07S02C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT'])),
+            ('E07S02C01_woman01', ('E07S02C01_sh01.plist', True, ['Idle1', 'Idle2', 'Active1', 'Active2', 'NT'])),
+            ('E07S02C01_tree', ('E07S02C01_sh01.plist', False,
+                                ['Idle1', 'Idle2', 'Idle3', 'Active1', 'Active2', 'Active3', 'Fade1', 'Fade2'])),
+        ]),
+        'sounds': ['E01S02C01_tree'],
+        'tappable': ['E07S02C01_man01', 'E07S02C01_man02', 'E07S02C01_woman01', 'E07S02C01_tree'],
+    },
+    'E07S03C01': {
+        'chapters': 1,
+        'level': 'E07S03C01.plhs',
+        'nodes': dict([('E07S03C01_%s' % n, ('E07S03C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('boy', 'camel', 'guard', 'man1', 'man2', 'tree', 'woman1', 'woman2', 'woman3')] +
+                      [('E07S03C01_%s' % n, ('E07S03C01_sh01.plist', False, ['Idle1'])) for n in ('clouds', 'sun')]),
+        'sounds': ['E07S03C01_camel', 'E01S02C01_tree'],
+    },
+    'E07S04C01': {
+        'chapters': 5, 'arrows': 3,
+        'level': 'E07S04C01.plhs',
+        'nodes': dict([('E07S04C01_%s' % n, ('E07S04C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('carpet', 'cup1', 'cup2', 'cup3')] + [
+            ('E07S04C01_lights', ('E07S04C01_sh01.plist', False, ['Idle1'])),
+            ('E07S04C01_table', ('E07S04C01_sh01.plist', False, ['Idle1'])),
+            ('E07S04C01_dorvek', ('E07S04C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT'])),
+            ('E07S04C01_miskel', ('E07S04C01_sh01.plist', True, ['Idle1', 'Active1', 'NT'])),
+            ('E07S04C01_tarnol', ('E07S04C01_sh01.plist', True, ['Idle1', 'Active1', 'NT'])),
+        ]),
+        'sounds': ['E01S02C01_carpet', 'E01S01C01_pot'],
+        'tappable': ['E07S04C01_dorvek', 'E07S04C01_miskel', 'E07S04C01_tarnol', 'E07S04C01_cup1',
+                     'E07S04C01_cup2', 'E07S04C01_cup3'],
+    },
+    # A tap on the man or the door plays both; the door listens again only when the man's
+    # "NT" ends, so its "Active1" must not outlast it.
+    'E07S05C01': {
+        'chapters': 7, 'arrows': 2,
+        'level': 'E07S05C01.plhs',
+        'nodes': dict([('E07S05C01_%s' % n, ('E07S05C01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('bag', 'door', 'strows', 'vaz', 'vaz2', 'window', 'wood')] + [
+            ('E07S05C01_fire', ('E07S05C01_sh01.plist', False, ['Idle1'])),
+            ('E07S05C01_man', ('E07S05C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT'])),
+            ('E07S05C01_woman', ('E07S05C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT'])),
+        ]),
+        'not_longer': [('E07S05C01_door', 'Active1', 'E07S05C01_man', 'NT')],
+        'sounds': ['E07S05C01_door', 'E07S05C01_straws', 'E01S01C01_pot', 'E07S05C01_window', 'E07S05C01_wood',
+                   'E07S05C01_music'],
+        'tappable': ['E07S05C01_%s' % n for n in ('man', 'woman', 'bag', 'door', 'strows', 'vaz', 'vaz2', 'window',
+                                                  'wood')],
+    },
+    'E07S06C01': {
+        'chapters': 1,
+        'level': 'E07S06C01.plhs',
+        'sprites': ['E07S06C01_front'],
+        'nodes': dict([('E07S06C01_%s' % n, ('E07S06C01_01_sh01.plist', False, ['Idle1', 'Active1']))
+                       for n in ('curtain', 'man', 'woman', 'wood')]),
+        'sounds': ['E01S02C01_carpet', 'E07S06C01_wood', 'E07S06C01_bag', 'E07S05C01_music'],
+        'tappable': ['E07S06C01_%s' % n for n in ('curtain', 'man', 'woman', 'wood')],
+    },
+    'E07S07C01': {
+        'chapters': 10, 'arrows': 3,
+        'level': 'E07S07C01.plhs',
+        'nodes': {
+            'E07S07C01_dorvek': ('E07S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'Active4', 'NT']),
+            'E07S07C01_miskel': ('E07S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'NT']),
+            'E07S07C01_tarnol': ('E07S07C01_sh01.plist', True, ['Idle1', 'Active1', 'Active2', 'Active3', 'NT']),
+            'E07S07C01_curtain': ('E07S07C01_sh01.plist', False, ['Idle1']),
+            'E07S07C01_fire': ('E07S07C01_02_sh02.plist', False, ['Idle1']),
+            'E07S07C01_shadows': ('E07S07C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'tappable': ['E07S07C01_dorvek', 'E07S07C01_miskel', 'E07S07C01_tarnol'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
