@@ -168,6 +168,43 @@ TEST_F(MazeGameTest, WinsThroughTapsAlikeInEveryAssetSet) {
     EXPECT_EQ(framesToWin[1], framesToWin[4]);
 }
 
+// The exit button and the intro's transparent one stand over the maze's top left corner: a
+// tap that steers the sheep along a path there would skip the game instead.
+TEST_F(MazeGameTest, NoSteeringTapLandsOnTheExitButton) {
+    PacmanScene* scene = startPlaying();
+    ASSERT_NE(scene, nullptr);
+    PacManLevelLayer* maze = scene->maze();
+    parkDogs(maze);
+    MZPacManGameObject* sheep = maze->sheep();
+    const Size size = maze->tileMap()->mapSize();
+    int taps = 0;
+    for (int row = 0; row < int(size.height); ++row) {
+        for (int column = 0; column < int(size.width); ++column) {
+            const Point tile{float(column), float(row)};
+            if (!maze->isTileNavigable(tile)) {
+                continue;
+            }
+            for (Dir d : {Dir::Left, Dir::Right, Dir::Down, Dir::Up}) {
+                if (!maze->isTileNavigable(tile + MZTravelGameObject::tileStep(d))) {
+                    continue;
+                }
+                sheep->setPosition(maze->positionForTileCoord(tile));
+                sheep->setCurrentDirection(Dir::None);
+                sheep->setFutureDirection(Dir::None);
+                steer(maze, d);
+                ++taps;
+                ASSERT_EQ(sheep->futureDirection(), d)
+                    << "the tap to go " << int(d) << " from " << column << "," << row
+                    << " did not reach the maze";
+                ASSERT_EQ(EpisodeManager::sharedManager()->sceneIndex, 0);
+            }
+        }
+    }
+    EXPECT_GT(taps, 300);
+    step();
+    EXPECT_EQ(Director::shared().runningScene(), scene);
+}
+
 TEST_F(MazeGameTest, ThreeCatchesLoseOneLifeEachAndThenTheGame) {
     for (int c : {1, 4}) {
         useScale(c);
