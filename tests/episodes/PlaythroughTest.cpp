@@ -79,6 +79,8 @@ constexpr SceneRow kScenes[] = {
     {"E06Scene05", 5, 1, 2},
     {"E06Scene06", 5, 1, 2},
     {"E06Scene07", 5, 6, 2},
+    // The silent draw back and the neighbours' entrance.
+    {"E07Scene08", 6, 13, 12},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

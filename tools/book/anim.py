@@ -229,6 +229,13 @@ def m_fadeout(part, f, n, p):
     return pose
 
 
+def m_fadein(part, f, n, p):
+    pose = Pose()
+    t = f / (n - 1) if n > 1 else 1
+    pose.opacity = 255 * t
+    return pose
+
+
 def m_drift(part, f, n, p):
     """Sand or mist that drifts across and fades in and out as it goes."""
     pose = Pose()
@@ -283,7 +290,7 @@ MOTIONS = {
     'leave': (m_leave, 48), 'fly': (m_fly, 36), 'land': (m_land, 40), 'flinch': (m_flinch, 18),
     'rest': (m_rest, 36), 'sway': (m_sway, 96), 'pulse': (m_pulse, 48), 'wobble': (m_wobble, 24),
     'burst': (m_burst, 60), 'still': (m_still, 12), 'bob': (m_bob, 20), 'draw': (m_draw, 16),
-    'fadeout': (m_fadeout, 24), 'drift': (m_drift, 96), 'slides': (m_slides, 240),
+    'fadeout': (m_fadeout, 24), 'fadein': (m_fadein, 24), 'drift': (m_drift, 96), 'slides': (m_slides, 240),
     'count': (m_count, 1),
 }
 

@@ -496,6 +496,39 @@ EXPECT = {
         },
         'tappable': ['E06S07C01_dorvek', 'E06S07C01_miskel', 'E06S07C01_wendrik'],
     },
+    # The second man of Oru's picture must still be in his first section when the white flash
+    # has shown him, since its end brings the line; the extras enter within the 4.5 s that
+    # the chapter waits.
+    'E07S08C01': {
+        'chapters': 13, 'arrows': 2,
+        'level': 'E07S08C01.plhs',
+        'sprites': ['E07S08C01_frontLeft', 'E07S08C01_frontRight', 'E07S08C01_bg2'],
+        'nodes': {
+            'E07S08C01_aya': ('E07S08C01_01_sh01.plist', False, ['Active1', 'Active2', 'Idle1']),
+            'E07S08C01_box': ('E07S08C01_01_sh01.plist', False, ['Active1', 'Idle1', 'Idle2']),
+            'E07S08C01_effects': ('E07S08C01_01_sh01.plist', False, ['Idle1']),
+            'E07S08C01_kafer1': ('E07S08C01_01_sh01.plist', True,
+                                 ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'Active4', 'ActiveIn',
+                                  'ActiveOut', 'NT', 'NT2']),
+            'E07S08C01_kafer1Oru': ('E07S08C01_01_sh01.plist', True, ['Active1', 'Active2']),
+            'E07S08C01_kafer2': ('E07S08C01_02_sh02.plist', True,
+                                 ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'Active4', 'ActiveIn',
+                                  'ActiveOut', 'NT', 'NT2']),
+            'E07S08C01_kafer2Oru': ('E07S08C01_02_sh02.plist', True, ['Active1', 'Active2']),
+            'E07S08C01_kafer3': ('E07S08C01_02_sh02.plist', False,
+                                 ['Active0', 'Active1', 'Active2', 'Active3', 'ActiveIn', 'Idle1', 'Idle2']),
+            'E07S08C01_kafer4': ('E07S08C01_02_sh02.plist', False,
+                                 ['Active0', 'Active1', 'Active2', 'Active3', 'ActiveIn', 'Idle1', 'Idle2']),
+            'E07S08C01_white': ('E07S08C01_02_sh02.plist', True, ['Active1', 'Active2', 'Active3', 'Idle1']),
+            'E07S08C01_windows': ('E07S08C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'entrances': {'E07S08C01_kafer3': 'Active0', 'E07S08C01_kafer4': 'Active0'},
+        'not_longer': [('E07S08C01_white', 'Active3', 'E07S08C01_kafer2Oru', 'Active1')],
+        'at_most': [('E07S08C01_kafer3', 'Active0', 108), ('E07S08C01_kafer4', 'Active0', 108)],
+        'invisible_ends': [('E07S08C01_aya', 'Active1', 'Active2'), ('E07S08C01_white', 'Active1', 'Active2')],
+        'tappable': ['E07S08C01_kafer1', 'E07S08C01_kafer2', 'E07S08C01_kafer3', 'E07S08C01_kafer4'],
+        'sounds': ['E07S08C01_music', 'E07S08C01_aya'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
@@ -570,6 +603,15 @@ def check(reader, out, checker):
         if a is not None and b is not None and a > b:
             checker.fail('"%s" section "%s" (%d frames) must be no longer than "%s" section "%s" (%d frames)'
                          % (a_file, a_section, a, b_file, b_section, b))
+    for file, section, most in want.get('at_most', []):
+        n = files[file]['lengths'].get(section)
+        if n is not None and n > most:
+            checker.fail('"%s" section "%s" lasts %d frames; the code waits only %d' % (file, section, n, most))
+    for file, first, last in want.get('invisible_ends', []):
+        motions = files[file]['motions']
+        if motions.get(first) not in ('fadein', 'draw') or motions.get(last) != 'fadeout':
+            checker.fail('"%s" must start invisible ("%s" fades in) and end invisible ("%s" fades out)'
+                         % (file, first, last))
     for sound in want.get('voices', []):
         if sound not in reader.voice_names:
             checker.fail('the scene\'s code plays the voice "%s"; list it under "voices"' % sound)

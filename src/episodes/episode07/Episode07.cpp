@@ -1,6 +1,7 @@
 #include "episodes/episode07/Episode07.h"
 
 #include "episodes/common/MiniGameRow.h"
+#include "episodes/episode07/E07S08C01.h"
 #include "episodes/episode07/E07S12C01.h"
 
 namespace mokt {
@@ -9,6 +10,7 @@ namespace {
 // Compared in this order, whole and case-sensitive.
 constexpr SceneFactoryRow kScenes[] = {
     {"CatchMuslimGame", &makeMiniGame<"CatchMuslimGame">},
+    {"E07Scene08", &makeScene<E07S08C01>},
     {"E07Scene12", &makeScene<E07S12C01>},
 };
 
