@@ -81,6 +81,9 @@ constexpr SceneRow kScenes[] = {
     {"E06Scene07", 5, 6, 2},
     // The silent draw back and the neighbours' entrance.
     {"E07Scene08", 6, 13, 12},
+    {"E07Scene09", 6, 3, 10},
+    // Each narration waits for a tilt of 12 s and a pause after it.
+    {"E07Scene10", 6, 2, 18},
     {"E07Scene12", 6, 5, 4},
 };
 // clang-format on

@@ -529,6 +529,31 @@ EXPECT = {
         'tappable': ['E07S08C01_kafer1', 'E07S08C01_kafer2', 'E07S08C01_kafer3', 'E07S08C01_kafer4'],
         'sounds': ['E07S08C01_music', 'E07S08C01_aya'],
     },
+    'E07S09C01': {
+        'chapters': 3, 'arrows': 2,
+        'level': 'E07S09C01.plhs',
+        'sprites': ['E07S09C01_bg1'],
+        'nodes': {
+            'E07S09C01_dorvek': ('E07S09C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E07S09C01_miskel': ('E07S09C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+        },
+        'tappable': ['E07S09C01_dorvek', 'E07S09C01_miskel'],
+        'sounds': ['E07S08C01_music'],
+    },
+    'E07S10C01': {
+        'chapters': 2,
+        'level': 'E07S10C01.plhs', 'parallax': True,
+        'sprites': ['E07S10C01_cityBg', 'E07S10C01_gharBg'],
+        'nodes': {
+            'E07S10C01_front': ('E07S10C01_01_sh01.plist', False, ['Idle1']),
+            'E07S10C01_jars': ('E07S10C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E07S10C01_lights': ('E07S10C01_01_sh01.plist', False, ['Idle1']),
+            'E07S10C01_tree1': ('E07S10C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+            'E07S10C01_tree2': ('E07S10C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+        },
+        'tappable': ['E07S10C01_jars', 'E07S10C01_tree1', 'E07S10C01_tree2'],
+        'sounds': ['E01S02C01_tree', 'E01S01C01_pot'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -2,6 +2,8 @@
 
 #include "episodes/common/MiniGameRow.h"
 #include "episodes/episode07/E07S08C01.h"
+#include "episodes/episode07/E07S09C01.h"
+#include "episodes/episode07/E07S10C01.h"
 #include "episodes/episode07/E07S12C01.h"
 
 namespace mokt {
@@ -11,6 +13,8 @@ namespace {
 constexpr SceneFactoryRow kScenes[] = {
     {"CatchMuslimGame", &makeMiniGame<"CatchMuslimGame">},
     {"E07Scene08", &makeScene<E07S08C01>},
+    {"E07Scene09", &makeScene<E07S09C01>},
+    {"E07Scene10", &makeScene<E07S10C01>},
     {"E07Scene12", &makeScene<E07S12C01>},
 };
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "episodes/episode07/E07S08C01.h"
+#include "episodes/episode07/E07S09C01.h"
+#include "episodes/episode07/E07S10C01.h"
 #include "platform/scene/Director.h"
 #include "platform/text/Label.h"
 #include "story/audio/AudioManager.h"
@@ -60,12 +63,58 @@ TEST_F(Episode07Door, TheNextButtonDuringOrusLineLeavesHisBubbleUntilTheNextChap
     }
 }
 
-TEST_F(Episode07Door, TheMusicStopsWhenTheStoryLeavesForAnotherScene) {
+TEST_F(Episode07Door, TheMusicPlaysOnIntoTheNextSceneAndStopsAfterIt) {
     ASSERT_TRUE(open(kEpisode7, "E07Scene08", 12));
-    ASSERT_NE(transitional(), -1);
-    tapNext();  // past the last chapter, to a scene outside the span
+    const int music = transitional();
+    ASSERT_NE(music, -1);
+    ASSERT_TRUE(endVoice());  // the closing narration moves on
     play(4);
+    ASSERT_TRUE(dynamic_cast<E07S09C01*>(Director::shared().runningScene()));
+    EXPECT_EQ(transitional(), music) << "not started again";
+    tapNext();
+    tapNext();
+    tapNext();  // past the last chapter, to the town at night
+    play(4);
+    ASSERT_TRUE(dynamic_cast<E07S10C01*>(Director::shared().runningScene()));
     EXPECT_EQ(transitional(), -1);
+}
+
+TEST_F(Episode07Door, GoingBackBeforeTheDoorStopsTheMusic) {
+    ASSERT_TRUE(open(kEpisode7, "E07Scene09", 0));
+    ASSERT_NE(transitional(), -1) << "started anew when the span is entered at its second scene";
+    tapPrev();
+    play(4);
+    EXPECT_TRUE(dynamic_cast<E07S08C01*>(Director::shared().runningScene()));
+    EXPECT_NE(transitional(), -1);
+    tapPrev();
+    tapPrev();
+    for (int c = 10; c > 0; --c) {
+        tapPrev();
+    }
+    tapPrev();  // before the door's first chapter
+    play(4);
+    EXPECT_FALSE(dynamic_cast<E07S08C01*>(Director::shared().runningScene()));
+    EXPECT_EQ(transitional(), -1);
+}
+
+// The town's narrations wait for the tilt and a pause that depends on the language.
+TEST_F(Episode07Door, TheTownsNarrationsStartAfterTheTiltByLanguage) {
+    struct Case {
+        int language;
+        int chapter;
+        float seconds;
+    };
+    for (const Case c : {Case{PelkLanguageArabic, 0, 17}, Case{PelkLanguageEnglish, 0, 18},
+                         Case{PelkLanguageArabic, 1, 13}, Case{PelkLanguageEnglish, 1, 17}}) {
+        ASSERT_TRUE(open(kEpisode7, "E07Scene10", c.chapter, c.language));
+        const int before = AudioManager::sharedManager()->narrationId();
+        play(c.seconds - 0.3f);
+        EXPECT_EQ(AudioManager::sharedManager()->narrationId(), before)
+            << "language " << c.language << " chapter " << c.chapter;
+        play(0.6f);
+        EXPECT_NE(AudioManager::sharedManager()->narrationId(), before)
+            << "language " << c.language << " chapter " << c.chapter;
+    }
 }
 
 }  // namespace
