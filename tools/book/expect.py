@@ -554,6 +554,20 @@ EXPECT = {
         'tappable': ['E07S10C01_jars', 'E07S10C01_tree1', 'E07S10C01_tree2'],
         'sounds': ['E01S02C01_tree', 'E01S01C01_pot'],
     },
+    'E07S11C01': {
+        'chapters': 4, 'arrows': 2,
+        'level': 'E07S11C01.plhs',
+        'sprites': ['E07S11C01_bg2', 'E07S11C01_cave', 'E07S11C01_caveFront'],
+        'nodes': {
+            'E07S11C01_bg1': ('E07S11C01_01_sh01.plist', False, ['Idle1']),
+            'E07S11C01_short1': ('E07S11C01_01_sh01.plist', False, ['Active1', 'Active2', 'Idle1']),
+            'E07S11C01_tall1': ('E07S11C01_01_sh01.plist', False, ['Active1', 'Active2', 'Idle1']),
+            'E07S11C01_short': ('E07S11C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E07S11C01_tall': ('E07S11C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+        },
+        'entrances': {'E07S11C01_short1': 'Active1', 'E07S11C01_tall1': 'Active1'},
+        'tappable': ['E07S11C01_short', 'E07S11C01_tall'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',

@@ -4,6 +4,7 @@
 #include "episodes/episode07/E07S08C01.h"
 #include "episodes/episode07/E07S09C01.h"
 #include "episodes/episode07/E07S10C01.h"
+#include "episodes/episode07/E07S11C01.h"
 #include "episodes/episode07/E07S12C01.h"
 
 namespace mokt {
@@ -15,6 +16,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E07Scene08", &makeScene<E07S08C01>},
     {"E07Scene09", &makeScene<E07S09C01>},
     {"E07Scene10", &makeScene<E07S10C01>},
+    {"E07Scene11", &makeScene<E07S11C01>},
     {"E07Scene12", &makeScene<E07S12C01>},
 };
 

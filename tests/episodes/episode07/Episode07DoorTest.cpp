@@ -97,6 +97,18 @@ TEST_F(Episode07Door, GoingBackBeforeTheDoorStopsTheMusic) {
     EXPECT_EQ(transitional(), -1);
 }
 
+// The scenes' own test would keep the music on (the story still stands in the span); home
+// stops it all the same.
+TEST_F(Episode07Door, HomeStopsTheMusic) {
+    for (const char* key : {"E07Scene08", "E07Scene09"}) {
+        ASSERT_TRUE(open(kEpisode7, key, 1)) << key;
+        ASSERT_NE(transitional(), -1) << key;
+        SceneManager::sharedManager()->goToMainMenu(0, true);
+        play(4);
+        EXPECT_EQ(transitional(), -1) << key;
+    }
+}
+
 // The town's narrations wait for the tilt and a pause that depends on the language.
 TEST_F(Episode07Door, TheTownsNarrationsStartAfterTheTiltByLanguage) {
     struct Case {
