@@ -87,6 +87,8 @@ constexpr SceneRow kScenes[] = {
     // The views swap behind the black fade.
     {"E07Scene11", 6, 4, 6},
     {"E07Scene12", 6, 5, 4},
+    // The rise, the wait for the pigeon, its flight and the two moves to the sun.
+    {"E07Scene13", 6, 3, 18},
 };
 // clang-format on
 

@@ -581,6 +581,22 @@ EXPECT = {
         'tappable': ['E07S12C01_hesk', 'E07S12C01_durvan', 'E07S12C01_jars', 'E07S12C01_man'],
         'sounds': ['E01S01C01_pot'],
     },
+    # The pigeon's flight must end, since its end moves the story on.
+    'E07S13C01': {
+        'chapters': 3, 'arrows': 1,
+        'level': 'E07S13C01.plhs',
+        'nodes': {
+            'E07S13C01_hesk': ('E07S13C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E07S13C01_cloud1': ('E07S13C01_sh01.plist', False, ['Active1']),
+            'E07S13C01_cloud2': ('E07S13C01_sh01.plist', False, ['Active1']),
+            'E07S13C01_durvan': ('E07S13C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E07S13C01_man': ('E07S13C01_sh01.plist', True, ['Idle1', 'Active1']),
+            'E07S13C01_pigon': ('E07S13C01_02_sh02.plist', False, ['Active1', 'Active2', 'Active3']),
+            'E07S13C01_sun': ('E07S13C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'tappable': ['E07S13C01_hesk', 'E07S13C01_durvan', 'E07S13C01_man'],
+        'sounds': ['E07S13C01_TalaElBadru', 'E07S13C01_birdFlying'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',
