@@ -89,6 +89,8 @@ constexpr SceneRow kScenes[] = {
     {"E07Scene12", 6, 5, 4},
     // The rise, the wait for the pigeon, its flight and the two moves to the sun.
     {"E07Scene13", 6, 3, 18},
+    // The closing move and the fade to black.
+    {"E07Scene14", 6, 6, 5},
 };
 // clang-format on
 

@@ -597,6 +597,21 @@ EXPECT = {
         'tappable': ['E07S13C01_hesk', 'E07S13C01_durvan', 'E07S13C01_man'],
         'sounds': ['E07S13C01_TalaElBadru', 'E07S13C01_birdFlying'],
     },
+    'E07S14C01': {
+        'chapters': 6, 'arrows': 3,
+        'nodes': {
+            'E07S14C01_telo': ('E07S14C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E07S14C01_quen': ('E07S14C01_sh01.plist', True,
+                               ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'NT1', 'NT2']),
+            'E07S14C01_ludra': ('E07S14C01_sh01.plist', True, ['Idle1', 'NT1']),
+            'E07S14C01_sorn': ('E07S14C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E07S14C01_bird': ('E07S14C01_sh01.plist', False, ['Idle1', 'Active1', 'Active2']),
+            'E07S14C01_cat': ('E07S14C01_sh01.plist', False, ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3']),
+        },
+        'sounds': ['E01S01C01_pot', 'E07S14C01_BirdRtoL', 'E07S14C01_cat1', 'E07S14C01_cat2', 'E07S14C01_cat3'],
+        'tappable': ['E07S14C01_telo', 'E07S14C01_quen', 'E07S14C01_ludra', 'E07S14C01_sorn', 'E07S14C01_bird',
+                     'E07S14C01_cat'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',

@@ -7,6 +7,7 @@
 #include "episodes/episode07/E07S11C01.h"
 #include "episodes/episode07/E07S12C01.h"
 #include "episodes/episode07/E07S13C01.h"
+#include "episodes/episode07/E07S14C01.h"
 
 namespace mokt {
 namespace {
@@ -20,6 +21,7 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E07Scene11", &makeScene<E07S11C01>},
     {"E07Scene12", &makeScene<E07S12C01>},
     {"E07Scene13", &makeScene<E07S13C01>},
+    {"E07Scene14", &makeScene<E07S14C01>},
 };
 
 }  // namespace
