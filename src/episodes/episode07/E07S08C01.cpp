@@ -367,7 +367,7 @@ void E07S08C01Layer::hideAya() {
 }
 
 void E07S08C01Layer::showOruScene() {
-    reorderChild(&node(White), kFlashZ);
+    node(White).setZOrder(kFlashZ);
     node(White).play("Active3", Loop::No);
     for (int id : {Kafer1, Kafer2, Kafer3, Kafer4, Windows, Box}) {
         node(id).pause();
@@ -395,7 +395,7 @@ void E07S08C01Layer::showOruText() {
 }
 
 void E07S08C01Layer::hideOruScene() {
-    reorderChild(&node(White), kFlashZ);
+    node(White).setZOrder(kFlashZ);
     node(White).play("Active3", Loop::No);
     for (int id : {Kafer1Oru, Kafer2Oru, Effects}) {
         node(id).pause();

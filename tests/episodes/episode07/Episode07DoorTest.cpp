@@ -54,6 +54,7 @@ TEST_F(Episode07Door, TheNextButtonDuringOrusLineLeavesHisBubbleUntilTheNextChap
         play(8);  // the flash, then the second man's first section
         TextBubbleLayer* bubble = oruBubble();
         ASSERT_TRUE(bubble) << "language " << language;
+        EXPECT_GT(node(White)->zOrder(), 135) << "the flash covers Oru's picture";
         EXPECT_TRUE(bubble->isVisible());
         const bool arabic = bubble->label()->string().find("ماذا") != std::string::npos;
         EXPECT_EQ(arabic, language == PelkLanguageArabic);
