@@ -182,7 +182,18 @@ constexpr SceneRow kScenes[] = {
     {"E07Scene05", 6, 7, 2},
     {"E07Scene06", 6, 1, 2},
     {"E07Scene07", 6, 10, 2},
+    // The silent draw back and the neighbours' entrance.
+    {"E07Scene08", 6, 13, 12},
+    {"E07Scene09", 6, 3, 10},
+    // Each narration waits for a tilt of 12 s and a pause after it.
+    {"E07Scene10", 6, 2, 18},
+    // The views swap behind the black fade.
+    {"E07Scene11", 6, 4, 6},
     {"E07Scene12", 6, 5, 4},
+    // The rise, the wait for the pigeon, its flight and the two moves to the sun.
+    {"E07Scene13", 6, 3, 18},
+    // The closing move and the fade to black.
+    {"E07Scene14", 6, 6, 5},
 };
 // clang-format on
 

@@ -1023,6 +1023,78 @@ EXPECT = {
         },
         'tappable': ['E07S07C01_dorvek', 'E07S07C01_miskel', 'E07S07C01_tarnol'],
     },
+    # The second man of Oru's picture must still be in his first section when the white flash
+    # has shown him, since its end brings the line; the extras enter within the 4.5 s that
+    # the chapter waits.
+    'E07S08C01': {
+        'chapters': 13, 'arrows': 2,
+        'level': 'E07S08C01.plhs',
+        'sprites': ['E07S08C01_frontLeft', 'E07S08C01_frontRight', 'E07S08C01_bg2'],
+        'nodes': {
+            'E07S08C01_aya': ('E07S08C01_01_sh01.plist', False, ['Active1', 'Active2', 'Idle1']),
+            'E07S08C01_box': ('E07S08C01_01_sh01.plist', False, ['Active1', 'Idle1', 'Idle2']),
+            'E07S08C01_effects': ('E07S08C01_01_sh01.plist', False, ['Idle1']),
+            'E07S08C01_kafer1': ('E07S08C01_01_sh01.plist', True,
+                                 ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'Active4', 'ActiveIn',
+                                  'ActiveOut', 'NT', 'NT2']),
+            'E07S08C01_kafer1Oru': ('E07S08C01_01_sh01.plist', True, ['Active1', 'Active2']),
+            'E07S08C01_kafer2': ('E07S08C01_02_sh02.plist', True,
+                                 ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'Active4', 'ActiveIn',
+                                  'ActiveOut', 'NT', 'NT2']),
+            'E07S08C01_kafer2Oru': ('E07S08C01_02_sh02.plist', True, ['Active1', 'Active2']),
+            'E07S08C01_kafer3': ('E07S08C01_02_sh02.plist', False,
+                                 ['Active0', 'Active1', 'Active2', 'Active3', 'ActiveIn', 'Idle1', 'Idle2']),
+            'E07S08C01_kafer4': ('E07S08C01_02_sh02.plist', False,
+                                 ['Active0', 'Active1', 'Active2', 'Active3', 'ActiveIn', 'Idle1', 'Idle2']),
+            'E07S08C01_white': ('E07S08C01_02_sh02.plist', True, ['Active1', 'Active2', 'Active3', 'Idle1']),
+            'E07S08C01_windows': ('E07S08C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'entrances': {'E07S08C01_kafer3': 'Active0', 'E07S08C01_kafer4': 'Active0'},
+        'not_longer': [('E07S08C01_white', 'Active3', 'E07S08C01_kafer2Oru', 'Active1')],
+        'at_most': [('E07S08C01_kafer3', 'Active0', 108), ('E07S08C01_kafer4', 'Active0', 108)],
+        'invisible_ends': [('E07S08C01_aya', 'Active1', 'Active2'), ('E07S08C01_white', 'Active1', 'Active2')],
+        'tappable': ['E07S08C01_kafer1', 'E07S08C01_kafer2', 'E07S08C01_kafer3', 'E07S08C01_kafer4'],
+        'sounds': ['E07S08C01_music', 'E07S08C01_aya'],
+    },
+    'E07S09C01': {
+        'chapters': 3, 'arrows': 2,
+        'level': 'E07S09C01.plhs',
+        'sprites': ['E07S09C01_bg1'],
+        'nodes': {
+            'E07S09C01_dorvek': ('E07S09C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E07S09C01_miskel': ('E07S09C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+        },
+        'tappable': ['E07S09C01_dorvek', 'E07S09C01_miskel'],
+        'sounds': ['E07S08C01_music'],
+    },
+    'E07S10C01': {
+        'chapters': 2,
+        'level': 'E07S10C01.plhs', 'parallax': True,
+        'sprites': ['E07S10C01_cityBg', 'E07S10C01_gharBg'],
+        'nodes': {
+            'E07S10C01_front': ('E07S10C01_01_sh01.plist', False, ['Idle1']),
+            'E07S10C01_jars': ('E07S10C01_01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E07S10C01_lights': ('E07S10C01_01_sh01.plist', False, ['Idle1']),
+            'E07S10C01_tree1': ('E07S10C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+            'E07S10C01_tree2': ('E07S10C01_02_sh02.plist', False, ['Idle1', 'Active1']),
+        },
+        'tappable': ['E07S10C01_jars', 'E07S10C01_tree1', 'E07S10C01_tree2'],
+        'sounds': ['E01S02C01_tree', 'E01S01C01_pot'],
+    },
+    'E07S11C01': {
+        'chapters': 4, 'arrows': 2,
+        'level': 'E07S11C01.plhs',
+        'sprites': ['E07S11C01_bg2', 'E07S11C01_cave', 'E07S11C01_caveFront'],
+        'nodes': {
+            'E07S11C01_bg1': ('E07S11C01_01_sh01.plist', False, ['Idle1']),
+            'E07S11C01_short1': ('E07S11C01_01_sh01.plist', False, ['Active1', 'Active2', 'Idle1']),
+            'E07S11C01_tall1': ('E07S11C01_01_sh01.plist', False, ['Active1', 'Active2', 'Idle1']),
+            'E07S11C01_short': ('E07S11C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+            'E07S11C01_tall': ('E07S11C01_01_sh01.plist', True, ['Idle1', 'Active1', 'NT']),
+        },
+        'entrances': {'E07S11C01_short1': 'Active1', 'E07S11C01_tall1': 'Active1'},
+        'tappable': ['E07S11C01_short', 'E07S11C01_tall'],
+    },
     'E07S12C01': {
         'chapters': 5, 'arrows': 3,
         'level': 'E07S12C01.plhs',
@@ -1263,6 +1335,37 @@ EXPECT = {
                    'E06S16C01_sornandludra', 'E06S16C01_sornandludra_en'],
         'tappable': ['E06S16C01_telo', 'E06S16C01_quen', 'E06S16C01_ludra', 'E06S16C01_sorn'],
     },
+    # The pigeon's flight must end, since its end moves the story on.
+    'E07S13C01': {
+        'chapters': 3, 'arrows': 1,
+        'level': 'E07S13C01.plhs',
+        'nodes': {
+            'E07S13C01_hesk': ('E07S13C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E07S13C01_cloud1': ('E07S13C01_sh01.plist', False, ['Active1']),
+            'E07S13C01_cloud2': ('E07S13C01_sh01.plist', False, ['Active1']),
+            'E07S13C01_durvan': ('E07S13C01_sh01.plist', False, ['Idle1', 'Active1']),
+            'E07S13C01_man': ('E07S13C01_sh01.plist', True, ['Idle1', 'Active1']),
+            'E07S13C01_pigon': ('E07S13C01_02_sh02.plist', False, ['Active1', 'Active2', 'Active3']),
+            'E07S13C01_sun': ('E07S13C01_02_sh02.plist', False, ['Idle1']),
+        },
+        'tappable': ['E07S13C01_hesk', 'E07S13C01_durvan', 'E07S13C01_man'],
+        'sounds': ['E07S13C01_TalaElBadru', 'E07S13C01_birdFlying'],
+    },
+    'E07S14C01': {
+        'chapters': 6, 'arrows': 3,
+        'nodes': {
+            'E07S14C01_telo': ('E07S14C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E07S14C01_quen': ('E07S14C01_sh01.plist', True,
+                               ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3', 'NT1', 'NT2']),
+            'E07S14C01_ludra': ('E07S14C01_sh01.plist', True, ['Idle1', 'NT1']),
+            'E07S14C01_sorn': ('E07S14C01_sh01.plist', True, ['Idle1', 'Active1', 'NT1']),
+            'E07S14C01_bird': ('E07S14C01_sh01.plist', False, ['Idle1', 'Active1', 'Active2']),
+            'E07S14C01_cat': ('E07S14C01_sh01.plist', False, ['Idle1', 'Idle2', 'Active1', 'Active2', 'Active3']),
+        },
+        'sounds': ['E01S01C01_pot', 'E07S14C01_BirdRtoL', 'E07S14C01_cat1', 'E07S14C01_cat2', 'E07S14C01_cat3'],
+        'tappable': ['E07S14C01_telo', 'E07S14C01_quen', 'E07S14C01_ludra', 'E07S14C01_sorn', 'E07S14C01_bird',
+                     'E07S14C01_cat'],
+    },
     'Settings': {
         'frames': ['settings_bg', 'settings_closeN', 'settings_closeS', 'settings_flagsN_en', 'settings_flagsS_en',
                    'settings_flagsBig_en', 'settings_flagsN_ar', 'settings_flagsS_ar', 'settings_flagsBig_ar',
@@ -1350,6 +1453,15 @@ def check(reader, out, checker):
         if a is not None and b is not None and a > b:
             checker.fail('"%s" section "%s" (%d frames) must be no longer than "%s" section "%s" (%d frames)'
                          % (a_file, a_section, a, b_file, b_section, b))
+    for file, section, most in want.get('at_most', []):
+        n = files[file]['lengths'].get(section)
+        if n is not None and n > most:
+            checker.fail('"%s" section "%s" lasts %d frames; the code waits only %d' % (file, section, n, most))
+    for file, first, last in want.get('invisible_ends', []):
+        motions = files[file]['motions']
+        if motions.get(first) not in ('fadein', 'draw') or motions.get(last) != 'fadeout':
+            checker.fail('"%s" must start invisible ("%s" fades in) and end invisible ("%s" fades out)'
+                         % (file, first, last))
     for sound in want.get('voices', []):
         if sound not in reader.voice_names:
             checker.fail('the scene\'s code plays the voice "%s"; list it under "voices"' % sound)

@@ -235,13 +235,15 @@ class SceneReader:
         elif 'parts' in node:
             for i, part in enumerate(c.get(node, 'parts', list, where)):
                 pw = '%s part %d' % (where, i + 1)
-                c.only(part, {'piece', 'at', 'name', 'scale', 'look'}, pw)
+                c.only(part, {'piece', 'at', 'name', 'scale', 'look', 'lines'}, pw)
                 piece = self.kit.need(c.get(part, 'piece', str, pw), self.path)
                 pat = c.point(part, 'at', pw)
                 pscale = c.get(part, 'scale', float, pw, 1.0)
                 height = max(height, pat[1] + piece.size[1] * pscale / 2)
+                # A panel part may carry a line of the tale, as a verse image does.
+                lines = self.lines(part['lines'], pw)[0] if 'lines' in part else None
                 parts.append((c.get(part, 'name', str, pw, 'prop%d' % (i + 1)), piece.name, pat, {},
-                              pscale, c.get(part, 'look', dict, pw, None)))
+                              pscale, c.get(part, 'look', dict, pw, None), lines))
         else:
             c.fail('%s needs a "figure", an "art" piece or "parts"' % where)
 
@@ -263,6 +265,8 @@ class SceneReader:
             if 'lines' in node and 'art' in node:
                 line = self.lines(node['lines'], where)[0]
                 svg = with_lines(svg, size, [line['ar'], line['en']])
+            if len(entry) > 6 and entry[6] is not None:
+                svg = with_lines(svg, size, [entry[6]['ar'], entry[6]['en']])
             frames.append((frame, svg))
             alt_frames = {}
             for role, alt_piece in sorted(alt.items()):

@@ -69,6 +69,11 @@ void CampFronts::moveBack(float seconds, const Runner& run) {
     }
 }
 
+void CampFronts::placeOut() {
+    front01_->setPosition(front01Position_ + kFront01Out);
+    front02_->setPosition(front02Position_ + kFront02Out);
+}
+
 void CampFronts::reset() {
     front01_->setPosition(front01Position_);
     front02_->setPosition(front02Position_);

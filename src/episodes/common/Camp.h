@@ -63,6 +63,8 @@ public:
     void moveBack(float seconds, const Runner& run);
     // At their level places, full size and colour.
     void reset();
+    // Back at the places that setOut gives them, at whatever size and colour they have.
+    void placeOut();
 
     Sprite* front01() const { return front01_; }
     Sprite* front02() const { return front02_; }

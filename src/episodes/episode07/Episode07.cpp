@@ -8,7 +8,13 @@
 #include "episodes/episode07/E07S05C01.h"
 #include "episodes/episode07/E07S06C01.h"
 #include "episodes/episode07/E07S07C01.h"
+#include "episodes/episode07/E07S08C01.h"
+#include "episodes/episode07/E07S09C01.h"
+#include "episodes/episode07/E07S10C01.h"
+#include "episodes/episode07/E07S11C01.h"
 #include "episodes/episode07/E07S12C01.h"
+#include "episodes/episode07/E07S13C01.h"
+#include "episodes/episode07/E07S14C01.h"
 
 namespace mokt {
 namespace {
@@ -24,7 +30,13 @@ constexpr SceneFactoryRow kScenes[] = {
     {"E07Scene06", &makeScene<E07S06C01>},
     {"CatchMuslimGame", &makeMiniGame<"CatchMuslimGame">},
     {"E07Scene07", &makeScene<E07S07C01>},
+    {"E07Scene08", &makeScene<E07S08C01>},
+    {"E07Scene09", &makeScene<E07S09C01>},
+    {"E07Scene10", &makeScene<E07S10C01>},
+    {"E07Scene11", &makeScene<E07S11C01>},
     {"E07Scene12", &makeScene<E07S12C01>},
+    {"E07Scene13", &makeScene<E07S13C01>},
+    {"E07Scene14", &makeScene<E07S14C01>},
 };
 // clang-format on
 

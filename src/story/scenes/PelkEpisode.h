@@ -26,10 +26,12 @@ public:
 
     bool setUpNode() { return true; }
 
+    // The key at (group, index) of "Scenes"; empty when there is none.
+    std::string keyAt(int group, int index) const;
+
 protected:
     // Reads "Scenes" of "Episodes/Episode%.2d/episode%.2d.plist"; an empty table when missing.
     void readScenes(int episodeNumber);
-    std::string keyAt(int group, int index) const;
 };
 
 // A scene key and the function that makes its scene: an episode's factory is a table of these.

@@ -1,0 +1,350 @@
+#include "episodes/episode07/E07S14C01.h"
+
+#include "platform/actions/Actions.h"
+#include "platform/core/Log.h"
+#include "platform/level/LevelLoader.h"
+#include "platform/level/ParallaxNode.h"
+#include "platform/render/BlendFunc.h"
+#include "story/audio/AudioManager.h"
+#include "story/position/EpisodeManager.h"
+
+namespace mokt {
+namespace {
+
+enum NodeId { Telo, Quen, Bird, Ludra, Jar, Sorn, Tent, Cat };
+enum BubbleId { TeloBubble, QuenBubble, SornBubble };
+
+constexpr const char* kSheet = "E07S14C01_sh01.plist";
+
+// In the order they are made.
+constexpr NodeRow kNodes[] = {
+    {.id = Quen, .voiced = "E07S14C01_quen", .sheet = kSheet},
+    {.id = Telo, .voiced = "E07S14C01_telo", .sheet = kSheet},
+    {.id = Bird,
+     .file = "Episode07/Scene14/E07S14C01_bird.sam",
+     .sheet = kSheet,
+     .z = 10,
+     .offset = {15, 0},
+     .paused = false},
+    {.id = Ludra, .voiced = "E07S14C01_ludra", .sheet = kSheet},
+    campJarRow(Jar),
+    {.id = Sorn, .voiced = "E07S14C01_sorn", .sheet = kSheet},
+    {.id = Tent,
+     .file = "Episode01/Scene01/E01S01C01_tent.sam",
+     .sheet = kCampPropSheet,
+     .section = "idle1",
+     .paused = false},
+    {.id = Cat,
+     .file = "Episode07/Scene14/E07S14C01_cat.sam",
+     .sheet = kSheet,
+     .z = 20,
+     .paused = false},
+};
+
+// A multiplying dusk tint over the level, above the children.
+constexpr Color4B kDusk{247, 183, 181, 247};
+constexpr BlendFunc kMultiply{BlendFunc::kDstColor, BlendFunc::kOneMinusSrcAlpha};
+constexpr int kTintZ = 25;
+constexpr float kTintScale = 2;
+// The fade to black covers the view at any zoom.
+constexpr int kFadeZ = 29;
+constexpr float kFadeScale = 100;
+
+constexpr float kZoomOutSeconds = 5;
+constexpr float kZoomOutScale = 0.668f;
+constexpr Point kZoomOutRise{0, 40};
+constexpr float kFadeWait = 2;
+constexpr float kFadeSeconds = 3;
+
+constexpr int kLastChapter = 5;
+
+}  // namespace
+
+bool E07S14C01Layer::setUpLayer() {
+    if (!SceneLayer::setUpLayer() ||
+        !buildScene("E01S11C01.plhs", "Episode07/Scene14", kNodes, 3)) {
+        return false;
+    }
+    saveNodesInOrder({Telo, Quen, Bird, Ludra, Jar, Sorn, Tent, Cat});
+    parallax_ = loader->parallaxNode("Parallax");
+    if (!parallax_ || !fronts_.find(*loader)) {
+        log("error: E01S11C01.plhs lacks the parallax node or a foreground sprite");
+        return false;
+    }
+    // The cat stays where it is when the camp moves.
+    for (int id : {Telo, Quen, Bird, Ludra, Jar, Sorn, Tent}) {
+        parallax_->attach(&node(id), {0, 1});
+    }
+    tint_ = ColorLayer::create(kDusk);
+    mainLayer()->addChild(tint_, kTintZ);
+    tint_->setScale(kTintScale);
+    tint_->setBlendFunc(kMultiply);
+    zoom();
+    fade_ = ColorLayer::create(Color4B{0, 0, 0, 0});
+    addChild(fade_, kFadeZ);
+    fade_->setScale(kFadeScale);
+    return true;
+}
+
+void E07S14C01Layer::zoom() { fronts_.setOut(); }
+
+void E07S14C01Layer::registerTouches() {
+    listen(node(Telo), &E07S14C01Layer::onTeloTouched);
+    listen(node(Quen), &E07S14C01Layer::onQuenTouched);
+    listen(node(Ludra), &E07S14C01Layer::onLudraTouched);
+    listen(node(Sorn), &E07S14C01Layer::onSornTouched);
+    listen(node(Jar), &E07S14C01Layer::onJaraTouched);
+    listen(node(Bird), &E07S14C01Layer::onBirdTouched);
+    listen(node(Cat), &E07S14C01Layer::onCatTouched);
+}
+
+void E07S14C01Layer::initAnimations() {
+    setScale(1);
+    setPosition(0, 0);
+    for (int id : {Quen, Telo, Ludra, Sorn}) {
+        if (node(id).currentSection() != "Idle1") {
+            node(id).play("Idle1", Loop::Yes);
+            node(id).pause();
+        }
+    }
+    stillJar(node(Jar));
+    settle(node(Tent), "idle1");
+    fade_->setOpacity(0);
+}
+
+void E07S14C01Layer::startAnimations() {
+    for (int id : {Telo, Quen, Ludra, Sorn}) {
+        if (node(id).currentSection() == "Idle1") {
+            node(id).resume();
+        } else {
+            node(id).play("Idle1", Loop::Yes);
+        }
+    }
+}
+
+// A replayed chapter puts the fronds back out of the picture; they keep their size and
+// colour, which only the closing move changes.
+void E07S14C01Layer::initChapter() {
+    SceneLayer::initChapter();
+    if (chapter() <= kLastChapter) {
+        fronts_.placeOut();
+    }
+}
+
+void E07S14C01Layer::startChapter() {
+    SceneLayer::startChapter();
+    switch (chapter()) {
+    case 0:
+        onQuenTurn();
+        break;
+    case 1:
+    case 3:
+    case kLastChapter:
+        showQuenText();
+        break;
+    case 2:
+        showSornText();
+        break;
+    case 4:
+        showTeloText();
+        break;
+    }
+}
+
+void E07S14C01Layer::showQuenText() {
+    node(Quen).unregisterTouch();
+    switch (chapter()) {
+    case 1:
+        node(Quen).play("Active1", Loop::No);
+        say(&E07S14C01Layer::onSornTurn);
+        break;
+    case 3:
+        node(Quen).play("Active2", Loop::No);
+        say(&E07S14C01Layer::onTeloTurn);
+        break;
+    case kLastChapter:
+        node(Quen).play("Active3", Loop::No);
+        say(&E07S14C01Layer::zoomOut);
+        break;
+    }
+}
+
+void E07S14C01Layer::showSornText() {
+    node(Sorn).unregisterTouch();
+    if (chapter() == 2) {
+        node(Sorn).play("Active1", Loop::No);
+        say(&E07S14C01Layer::onQuenTurn);
+        node(Quen).play("Idle2", Loop::Yes);  // she turns to Sorn
+    }
+}
+
+void E07S14C01Layer::showTeloText() {
+    node(Telo).unregisterTouch();
+    if (chapter() == 4) {
+        node(Telo).play("Active1", Loop::No);
+        say(&E07S14C01Layer::onQuenTurn);
+    }
+}
+
+void E07S14C01Layer::onTeloTurn() {
+    giveTurn(TeloBubble, &E07S14C01Layer::onTeloSmallBubbleTouched);
+}
+
+void E07S14C01Layer::onQuenTurn() {
+    giveTurn(QuenBubble, &E07S14C01Layer::onQuenSmallBubbleTouched);
+}
+
+void E07S14C01Layer::onSornTurn() {
+    giveTurn(SornBubble, &E07S14C01Layer::onSornSmallBubbleTouched);
+}
+
+void E07S14C01Layer::onTeloSmallBubbleTouched(AnimationNode&) { onTeloTouched(node(Telo)); }
+
+void E07S14C01Layer::onQuenSmallBubbleTouched(AnimationNode&) { onQuenTouched(node(Quen)); }
+
+void E07S14C01Layer::onSornSmallBubbleTouched(AnimationNode&) { onSornTouched(node(Sorn)); }
+
+void E07S14C01Layer::onTeloTouched(AnimationNode& telo) {
+    if (endTurn(TeloBubble)) {
+        onNext();
+    } else {
+        react(telo, "NT1");
+    }
+}
+
+void E07S14C01Layer::onSornTouched(AnimationNode& sorn) {
+    if (endTurn(SornBubble)) {
+        onNext();
+    } else {
+        react(sorn, "NT1");
+    }
+}
+
+void E07S14C01Layer::onQuenTouched(AnimationNode& quen) {
+    if (endTurn(QuenBubble)) {
+        onNext();
+    } else if (quen.currentSection() == "Idle1") {
+        react(quen, "NT1");
+    } else if (quen.currentSection() == "Idle2") {
+        react(quen, "NT2");
+    }
+}
+
+void E07S14C01Layer::onLudraTouched(AnimationNode& ludra) { react(ludra, "NT1"); }
+
+void E07S14C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
+
+void E07S14C01Layer::onBirdTouched(AnimationNode& bird) {
+    if (bird.currentSection() == "Idle1") {
+        react(bird, "Active2", "E07S14C01_BirdRtoL");
+        birdAway_ = true;
+    }
+}
+
+void E07S14C01Layer::onCatTouched(AnimationNode& cat) {
+    if (cat.currentSection() == "Idle1") {
+        react(cat, "Active1", "E07S14C01_cat2");
+    } else if (cat.currentSection() == "Idle2" && !birdAway_) {
+        // The cat chases the bird away.
+        react(cat, "Active2", "E07S14C01_cat3");
+        node(Bird).play("Active1", Loop::No);
+        AudioManager::sharedManager()->playEffect("E07S14C01_BirdRtoL");
+    }
+}
+
+void E07S14C01Layer::stopCatSound() {
+    if (catSound_ != -1) {
+        AudioManager::sharedManager()->stopEffect(catSound_);
+        catSound_ = -1;
+    }
+}
+
+void E07S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
+    switch (id) {
+    case Telo:
+        if (section == "Active1" || section == "NT1") {
+            rest(node(Telo), &E07S14C01Layer::onTeloTouched);
+        }
+        break;
+    case Quen:
+        if (section == "NT2") {
+            rest(node(Quen), &E07S14C01Layer::onQuenTouched, "Idle2");
+        } else if (section == "Active1" || section == "Active2" || section == "Active3" ||
+                   section == "NT1") {
+            rest(node(Quen), &E07S14C01Layer::onQuenTouched);
+        }
+        break;
+    case Bird:
+        if (section == "Active1") {  // chased by the cat
+            rest(node(Bird), &E07S14C01Layer::onBirdTouched);
+            birdAway_ = false;
+        } else if (section == "Active2") {  // flown after a tap
+            node(Bird).play("Idle1", Loop::No);
+            listen(node(Bird), &E07S14C01Layer::onBirdTouched);
+            birdAway_ = false;
+        }
+        break;
+    case Ludra:
+        if (section == "NT1") {
+            rest(node(Ludra), &E07S14C01Layer::onLudraTouched);
+        }
+        break;
+    case Jar:
+        if (section == "Idle1") {
+            stillJar(node(Jar));
+            listen(node(Jar), &E07S14C01Layer::onJaraTouched);
+        }
+        break;
+    case Sorn:
+        if (section == "Active1" || section == "NT1") {
+            rest(node(Sorn), &E07S14C01Layer::onSornTouched);
+        }
+        break;
+    case Cat:
+        if (section == "Active1") {
+            rest(node(Cat), &E07S14C01Layer::onCatTouched, "Idle2");
+        } else if (section == "Active2") {
+            node(Cat).play("Active3", Loop::No);
+            catSound_ = AudioManager::sharedManager()->playEffect("E07S14C01_cat1");
+        } else if (section == "Active3") {
+            node(Cat).play("Idle1", Loop::Yes);
+            stopCatSound();
+            listen(node(Cat), &E07S14C01Layer::onCatTouched);
+        }
+        break;
+    }
+}
+
+// The camera draws back, the fronds come back into place and colour, and the picture fades
+// to black; every move stops with the chapter.
+void E07S14C01Layer::zoomOut() {
+    fade_->setOpacity(0);
+    inChapter(this, scaleTo(kZoomOutSeconds, kZoomOutScale));
+    inChapter(this, moveBy(kZoomOutSeconds, kZoomOutRise));
+    fronts_.moveBack(kZoomOutSeconds,
+                     [this](Node* front, Action* move) { inChapter(front, move); });
+    inChapter(fade_, sequence({delay(kFadeWait), fadeIn(kFadeSeconds),
+                               call(this, &E07S14C01Layer::afterZoomOut)}));
+    stopCatSound();
+    node(Cat).unregisterTouch();
+    node(Bird).unregisterTouch();
+}
+
+void E07S14C01Layer::afterZoomOut() { SceneManager::sharedManager()->goToFinishEpisodeScene(); }
+
+void E07S14C01Layer::leaveScene() {
+    fade_->removeFromParent(true);
+    tint_->removeFromParent(true);
+    SceneLayer::leaveScene();
+}
+
+void E07S14C01::onPrev() {
+    // Chapter 0 moves on by itself in auto-play, so going back from chapter 1 leaves the scene.
+    EpisodeManager* position = EpisodeManager::sharedManager();
+    if (SceneManager::sharedManager()->autoPlay && position->chapterIndex == 1) {
+        position->chapterIndex = 0;
+    }
+    PelkScene::onPrev();
+}
+
+}  // namespace mokt

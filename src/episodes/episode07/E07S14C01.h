@@ -1,0 +1,65 @@
+#pragma once
+// The frame story closes the book: Telo, Quen, Ludra and Sorn sit by the tent at dusk and talk
+// the tale over, the jar, a bird and a cat answering taps (a second tap on the resting cat
+// sends it after the bird). Quen's last line draws the camera back, the fronds return to their
+// places and colours, the picture fades to black and the episode ends. Six chapters: Quen's
+// turn, then five lines.
+
+#include "episodes/common/Camp.h"
+#include "episodes/common/SceneLayer.h"
+#include "platform/scene/Layer.h"
+
+namespace mokt {
+
+class ParallaxNode;
+
+class E07S14C01Layer : public Creatable<E07S14C01Layer, SceneLayer> {
+public:
+    bool setUpLayer();
+
+    void registerTouches() override;
+    void initAnimations() override;
+    void startAnimations() override;
+    void initChapter() override;
+    void startChapter() override;
+    void leaveScene() override;
+    void OnAnimSectionEnd(int id, const std::string& section) override;
+
+private:
+    // The starting framing: the fronds large and dark, out of the picture.
+    void zoom();
+    void zoomOut();
+    void afterZoomOut();
+    void onTeloTurn();
+    void onQuenTurn();
+    void onSornTurn();
+    void onTeloSmallBubbleTouched(AnimationNode& bubble);
+    void onQuenSmallBubbleTouched(AnimationNode& bubble);
+    void onSornSmallBubbleTouched(AnimationNode& bubble);
+    void showQuenText();
+    void showSornText();
+    void showTeloText();
+    void onTeloTouched(AnimationNode& telo);
+    void onQuenTouched(AnimationNode& quen);
+    void onLudraTouched(AnimationNode& ludra);
+    void onSornTouched(AnimationNode& sorn);
+    void onJaraTouched(AnimationNode& jar);
+    void onBirdTouched(AnimationNode& bird);
+    void onCatTouched(AnimationNode& cat);
+    void stopCatSound();
+
+    ParallaxNode* parallax_ = nullptr;
+    CampFronts fronts_;
+    Ref<ColorLayer> tint_;
+    Ref<ColorLayer> fade_;
+    // The bird has flown off at a tap of its own and the cat cannot chase it.
+    bool birdAway_ = false;
+    int catSound_ = -1;
+};
+
+class E07S14C01 : public Creatable<E07S14C01, StoryScene<E07S14C01Layer>> {
+public:
+    void onPrev() override;
+};
+
+}  // namespace mokt
