@@ -36,10 +36,10 @@ constexpr NodeRow kNodes[] = {
 }  // namespace
 
 bool E02S01C01Layer::setUpLayer() {
-    if (!SceneLayer::setUpLayer() || !buildScene(kLevel, kFolder, kNodes, 4) || !setUpCamp()) {
+    if (!SceneLayer::setUpLayer() || !buildCamp(kFolder, kNodes, 4)) {
         return false;
     }
-    saveNodesInOrder({Telo, Hesk, Bird, Ludra, Jar, Sorn, Sun, Tent, LeftTree, RightTree, SunRay});
+    saveCampNodes();
     return true;
 }
 
@@ -63,20 +63,12 @@ void E02S01C01Layer::initAnimations() {
     node(Bird).setPosition(origin());
     node(Bird).play("Idle0", Loop::Yes);
     node(Jar).play("Idle1", Loop::No);
-    node(Sun).setPosition(origin() + kSunOffset);
-    node(Sun).play("idle1", Loop::Yes);
-    node(SunRay).setPosition(origin() + kSunOffset);
-    node(SunRay).play("Idle1", Loop::No);
-    node(SunRay).setVisible(false);
     node(Tent).setPosition(origin());
     node(Tent).play("idle1", Loop::Yes);
-    node(LeftTree).setPosition(origin() + kLeftTreeOffset);
-    node(LeftTree).play("Idle1", Loop::Yes);
-    node(RightTree).play("Idle1", Loop::Yes);
+    restSunAndPalms(LeftPalm::AtTable);
     for (int id = Telo; id <= SunRay; ++id) {
         node(id).pause();
     }
-    setPosition(0, 0);
 }
 
 void E02S01C01Layer::startAnimations() { wakeCamp(); }
@@ -100,7 +92,7 @@ void E02S01C01Layer::initChapter() {
 
 void E02S01C01Layer::zoomOut() {
     frameSky();
-    node(LeftTree).setPosition(node(LeftTree).position() - Point{0, kLeftTreeRaise});
+    lowerLeftPalm();
 }
 
 void E02S01C01Layer::initDown() { frameCamp(); }
@@ -237,8 +229,6 @@ void E02S01C01Layer::onSornTouched(AnimationNode& sorn) {
     }
 }
 
-void E02S01C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
 void E02S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     switch (id) {
     case Telo:
@@ -272,12 +262,7 @@ void E02S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Jar:
-        if (section == "Idle1") {
-            // It stands still on its first frame until it is tapped again.
-            node(Jar).play("Idle1", Loop::No);
-            node(Jar).pause();
-            listen(node(Jar), &E02S01C01Layer::onJaraTouched);
-        }
+        onJarSectionEnd(section);
         break;
     case Bird:
         onBirdSectionEnd(section);

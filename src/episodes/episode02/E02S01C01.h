@@ -35,7 +35,6 @@ private:
     void onHeskTouched(AnimationNode& hesk);
     void onLudraTouched(AnimationNode& ludra);
     void onSornTouched(AnimationNode& sorn);
-    void onJaraTouched(AnimationNode& jar);
     void onHeskSmallBubbleTouched(AnimationNode& bubble);
     void onLudraSmallBubbleTouched(AnimationNode& bubble);
     // The quiz that the children's taps answer, while one is asked.

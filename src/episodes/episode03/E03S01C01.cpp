@@ -1,7 +1,5 @@
 #include "episodes/episode03/E03S01C01.h"
 
-#include "episodes/common/Camp.h"
-
 namespace mokt {
 namespace {
 
@@ -37,11 +35,12 @@ constexpr NodeRow kNodes[] = {
 }  // namespace
 
 bool E03S01C01Layer::setUpLayer() {
-    if (!SceneLayer::setUpLayer() || !buildScene(kLevel, kFolder, kNodes, kArrows) ||
-        !setUpCamp()) {
+    if (!SceneLayer::setUpLayer() || !buildCamp(kFolder, kNodes, kArrows)) {
         return false;
     }
-    saveNodesInOrder({Telo, Hesk, Bird, Ludra, Jar, Sorn, Sun, Tent, LeftTree, RightTree, SunRay});
+    saveCampNodes();
+    // The jar of this camp wobbles without a sound.
+    jarSound_ = nullptr;
     return true;
 }
 
@@ -82,7 +81,7 @@ void E03S01C01Layer::initChapter() {
 
 void E03S01C01Layer::zoomOut() {
     frameSky();
-    node(LeftTree).setPosition(node(LeftTree).position() - Point{0, kLeftTreeRaise});
+    lowerLeftPalm();
 }
 
 void E03S01C01Layer::startChapter() {
@@ -224,8 +223,6 @@ void E03S01C01Layer::onSornTouched(AnimationNode& sorn) {
     endTurn(SornBubble);
 }
 
-void E03S01C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1"); }
-
 void E03S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     switch (id) {
     case Telo:
@@ -259,10 +256,7 @@ void E03S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Jar:
-        if (section == "Idle1") {
-            stillJar(node(Jar));
-            listen(node(Jar), &E03S01C01Layer::onJaraTouched);
-        }
+        onJarSectionEnd(section);
         break;
     case Sorn:
         if (section == "NT1") {
