@@ -1,6 +1,7 @@
 #include "episodes/common/CampLayer.h"
 
 #include "episodes/common/Camp.h"
+#include "episodes/common/CampQuiz.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/level/ParallaxNode.h"
@@ -166,6 +167,30 @@ void CampLayer::onJarSectionEnd(const std::string& section) {
         stillJar(node(Jar));
         listen(node(Jar), &CampLayer::onJaraTouched);
     }
+}
+
+CampQuiz* CampLayer::quiz() const { return dynamic_cast<CampQuiz*>(storyScene()); }
+
+void CampLayer::showQuestion() {
+    if (CampQuiz* held = quiz()) {
+        held->showQuestion();
+    }
+}
+
+void CampLayer::removeQuestion() {
+    if (CampQuiz* held = quiz()) {
+        held->removeQuestion();
+    }
+}
+
+QuestionManager* CampLayer::heldQuiz() const {
+    CampQuiz* held = quiz();
+    return held ? held->question() : nullptr;
+}
+
+void CampLayer::answer(size_t bubble) {
+    QuestionManager* held = heldQuiz();
+    held->onBubbleTouched(held->bubble(bubble));
 }
 
 void CampLayer::wakeCamp() {

@@ -9,7 +9,9 @@
 
 namespace mokt {
 
+class CampQuiz;
 class ParallaxNode;
+class QuestionManager;
 class Sprite;
 
 namespace camp {
@@ -134,12 +136,20 @@ protected:
     void onJaraTouched(AnimationNode& jar);
     void onJarSectionEnd(const std::string& section);
 
+    // The quiz of the scenes that ask one (CampQuiz.h); the others have none and these do
+    // nothing. While it is held, heldQuiz() is it and a child's tap is answer(its bubble).
+    void showQuestion();
+    void removeQuestion();
+    QuestionManager* heldQuiz() const;
+    void answer(size_t bubble);
+
     // None for a jar that wobbles silently.
     const char* jarSound_ = kCampJarSound;
 
     ParallaxNode* parallax_ = nullptr;
 
 private:
+    CampQuiz* quiz() const;
     void zoom();
     void startRayAnimation();
 

@@ -11,7 +11,6 @@ enum BubbleId { TeloBubble, HeskBubble, SornBubble, LudraBubble };
 
 constexpr const char* kFolder = "Episode02/Scene01";
 constexpr const char* kPeople = "E02S01C01_01_sh01.plist";
-constexpr int kQuestion = 0;
 
 // The answers that the children stand for.
 constexpr size_t kLudraAnswer = 1;
@@ -76,9 +75,7 @@ void E02S01C01Layer::startAnimations() { wakeCamp(); }
 void E02S01C01Layer::initChapter() {
     // A quiz asked in another chapter answers nothing any more: the children are children
     // again and Hesk's turn is his own.
-    if (auto* scene = dynamic_cast<E02S01C01*>(storyScene())) {
-        scene->removeQuestion();
-    }
+    removeQuestion();
     SceneLayer::initChapter();
     switch (chapter()) {
     case 0:
@@ -155,9 +152,7 @@ void E02S01C01Layer::showTeloAnswer() {
     node(Ludra).play("ActiveToIdle1", Loop::No);
     node(Sorn).play("ActiveToIdle1", Loop::No);
     showTeloText();
-    if (auto* scene = dynamic_cast<E02S01C01*>(storyScene())) {
-        scene->removeQuestion();
-    }
+    removeQuestion();
 }
 
 void E02S01C01Layer::showTeloText() {
@@ -170,19 +165,7 @@ void E02S01C01Layer::beforeQuestion() {
     node(Ludra).play("ActiveTiIdle2", Loop::No);
     node(Telo).play("Idle2", Loop::Yes);
     node(Sorn).play("ActivetoIdle2", Loop::No);
-    if (auto* scene = dynamic_cast<E02S01C01*>(storyScene())) {
-        scene->showQuestion();
-    }
-}
-
-QuestionManager* E02S01C01Layer::heldQuiz() const {
-    auto* scene = dynamic_cast<E02S01C01*>(storyScene());
-    return scene ? scene->question() : nullptr;
-}
-
-void E02S01C01Layer::answer(size_t bubble) {
-    QuestionManager* quiz = heldQuiz();
-    quiz->onBubbleTouched(quiz->bubble(bubble));
+    showQuestion();
 }
 
 void E02S01C01Layer::onHeskSmallBubbleTouched(AnimationNode&) { onHeskTouched(node(Hesk)); }
@@ -269,18 +252,5 @@ void E02S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         break;
     }
 }
-
-E02S01C01::~E02S01C01() = default;
-
-bool E02S01C01::setUpScene() {
-    question_ = nullptr;
-    return StoryScene<E02S01C01Layer>::setUpScene();
-}
-
-void E02S01C01::showQuestion() {
-    question_ = QuestionManager::create(this, kQuestion, Callback<>(this, &E02S01C01::onNext));
-}
-
-void E02S01C01::removeQuestion() { question_ = nullptr; }
 
 }  // namespace mokt
