@@ -81,7 +81,8 @@ inline constexpr float kCampLayerYFullDrop = -float(camp::kDrop);
 // What the jar says when tapped, in the scenes where it says anything.
 inline constexpr const char* kCampJarSound = "E01S01C01_pot";
 
-// Where the left palm stands when a chapter puts it back.
+// Where the left palm stands when a chapter puts it back: at its table place, or that place
+// raised by kLeftTreeRaise as the set-up raised it (either way without the drop's lowering).
 enum class LeftPalm { Raised, AtTable };
 
 class CampLayer : public SceneLayer {
