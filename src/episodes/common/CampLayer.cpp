@@ -1,5 +1,7 @@
 #include "episodes/common/CampLayer.h"
 
+#include "episodes/common/Camp.h"
+#include "episodes/common/CampQuiz.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/level/ParallaxNode.h"
@@ -10,6 +12,31 @@ using namespace camp;
 
 CampLayer::CampLayer()
     : bird_([this](AnimationNode& bird) { listen(bird, &CampLayer::onBirdTouched); }) {}
+
+bool CampLayer::buildCamp(const char* folder, std::span<const NodeRow> rows, int arrows,
+                          std::initializer_list<int> riders) {
+    if (!buildScene(kLevel, folder, rows, arrows)) {
+        return false;
+    }
+    if (riders.size() > 0) {
+        ParallaxNode* parallax = loader->parallaxNode("Parallax");
+        if (!parallax) {
+            log("error: E01S01C01.plhs lacks the parallax node");
+            return false;
+        }
+        for (int id : riders) {
+            parallax->attach(&node(id), {0, 1});
+        }
+    }
+    return setUpCamp();
+}
+
+void CampLayer::saveCampNodes(std::initializer_list<int> more) {
+    saveNodesInOrder({Telo, Hesk, Bird, Ludra, Jar, Sorn, Sun, Tent, LeftTree, RightTree, SunRay});
+    for (int id : more) {
+        savedAnimations.push_back(&node(id));
+    }
+}
 
 bool CampLayer::setUpCamp() {
     parallax_ = loader->parallaxNode("Parallax");
@@ -81,6 +108,27 @@ void CampLayer::resetFront() {
     }
 }
 
+void CampLayer::lowerLeftPalm() {
+    node(LeftTree).setPosition(node(LeftTree).position() - Point{0, kLeftTreeRaise});
+}
+
+void CampLayer::restSunAndPalms(LeftPalm palm) {
+    for (int id : {Sun, SunRay}) {
+        node(id).setPosition(origin() + kSunOffset);
+    }
+    node(Sun).play("idle1", Loop::Yes);
+    node(SunRay).play("Idle1", Loop::No);
+    node(SunRay).setVisible(false);
+    const float raise = palm == LeftPalm::Raised ? kLeftTreeRaise : 0;
+    node(LeftTree).setPosition(origin() + kLeftTreeOffset + Point{0, raise});
+    for (int id : {LeftTree, RightTree}) {
+        node(id).play("Idle1", Loop::Yes);
+    }
+    for (int id : {Sun, SunRay, LeftTree, RightTree}) {
+        node(id).pause();
+    }
+}
+
 void CampLayer::dropIntoCamp(Callback<> landed, float zoomSink) {
     landed_ = std::move(landed);
     zoomSink_ = zoomSink;
@@ -110,6 +158,39 @@ void CampLayer::onBirdTouched(AnimationNode& bird) { bird_.onTouched(bird); }
 
 void CampLayer::onBirdSectionEnd(const std::string& section) {
     bird_.onSectionEnd(node(Bird), section, *this);
+}
+
+void CampLayer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", jarSound_); }
+
+void CampLayer::onJarSectionEnd(const std::string& section) {
+    if (section == "Idle1") {
+        stillJar(node(Jar));
+        listen(node(Jar), &CampLayer::onJaraTouched);
+    }
+}
+
+CampQuiz* CampLayer::quiz() const { return dynamic_cast<CampQuiz*>(storyScene()); }
+
+void CampLayer::showQuestion() {
+    if (CampQuiz* held = quiz()) {
+        held->showQuestion();
+    }
+}
+
+void CampLayer::removeQuestion() {
+    if (CampQuiz* held = quiz()) {
+        held->removeQuestion();
+    }
+}
+
+QuestionManager* CampLayer::heldQuiz() const {
+    CampQuiz* held = quiz();
+    return held ? held->question() : nullptr;
+}
+
+void CampLayer::answer(size_t bubble) {
+    QuestionManager* held = heldQuiz();
+    held->onBubbleTouched(held->bubble(bubble));
 }
 
 void CampLayer::wakeCamp() {

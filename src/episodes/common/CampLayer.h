@@ -9,7 +9,9 @@
 
 namespace mokt {
 
+class CampQuiz;
 class ParallaxNode;
+class QuestionManager;
 class Sprite;
 
 namespace camp {
@@ -73,12 +75,29 @@ inline constexpr float kLeftTreeRaise = 300;
 // and how far it sinks while the zoom brings it in.
 inline constexpr float kCampLayerY = -1180;
 inline constexpr float kCampZoomSink = 430;
+// The framing of the scenes that end the drop with the layer lowered by the whole drop.
+inline constexpr float kCampLayerYFullDrop = -float(camp::kDrop);
+
+// What the jar says when tapped, in the scenes where it says anything.
+inline constexpr const char* kCampJarSound = "E01S01C01_pot";
+
+// Where the left palm stands when a chapter puts it back: at its table place, or that place
+// raised by kLeftTreeRaise as the set-up raised it (either way without the drop's lowering).
+enum class LeftPalm { Raised, AtTable };
 
 class CampLayer : public SceneLayer {
 public:
     CampLayer();
 
 protected:
+    // Loads the camp level with `rows` (the children of the scene, from `folder`, and the
+    // scenery rows above) and `arrows` turn arrows, rides `riders` (further nodes that sit
+    // among the children) on the parallax ahead of the camp's nodes, then sets the camp up.
+    bool buildCamp(const char* folder, std::span<const NodeRow> rows, int arrows,
+                   std::initializer_list<int> riders = {});
+    // The camp's nodes to unload on leaving, in the order of their ids, then `more`.
+    void saveCampNodes(std::initializer_list<int> more = {});
+
     // Finds the parallax node and the fronds, rides the camp's nodes on the parallax (the
     // palms faster) and lowers every plane as far as the drop will carry it. Then the left
     // palm is raised. False (logged) when the level lacks one of them.
@@ -95,6 +114,12 @@ protected:
     void frameCamp(float layerY = kCampLayerY);
     // The two fronds back where the level puts them, at full size and colour.
     void resetFront();
+    // The left palm down by the raise that the set-up gave it, as the scenes that frame the sky
+    // so start their drop.
+    void lowerLeftPalm();
+    // The sun, its ray (hidden) and the two palms on their first sections and paused, the sun,
+    // the ray and the left palm (`palm`) at their table places.
+    void restSunAndPalms(LeftPalm palm);
 
     // The drop of the first chapter: the parallax rises in 15 s; 12 s in, the zoom starts
     // (the layer sinks by `zoomSink` while it grows), which ends with `landed`; 5.8 s in, the
@@ -108,10 +133,24 @@ protected:
     // The bird's share of the section ends and of the touches.
     void onBirdTouched(AnimationNode& bird);
     void onBirdSectionEnd(const std::string& section);
+    // The jar's tap: it wobbles once, with `jarSound_`, and listens again when it has ended.
+    void onJaraTouched(AnimationNode& jar);
+    void onJarSectionEnd(const std::string& section);
+
+    // The quiz of the scenes that ask one (CampQuiz.h); the others have none and these do
+    // nothing. While it is held, heldQuiz() is it and a child's tap is answer(its bubble).
+    void showQuestion();
+    void removeQuestion();
+    QuestionManager* heldQuiz() const;
+    void answer(size_t bubble);
+
+    // None for a jar that wobbles silently.
+    const char* jarSound_ = kCampJarSound;
 
     ParallaxNode* parallax_ = nullptr;
 
 private:
+    CampQuiz* quiz() const;
     void zoom();
     void startRayAnimation();
 

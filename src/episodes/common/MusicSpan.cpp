@@ -8,26 +8,34 @@
 
 namespace mokt {
 
-namespace {
+int MusicSpan::start() const {
+    return AudioManager::sharedManager()->playTransitionalMusic(music, loop == Loop::Yes);
+}
 
-bool storyWithin(int episode, int firstGroup, int lastGroup) {
+bool MusicSpan::holdsStory() const {
     const EpisodeManager* position = EpisodeManager::sharedManager();
     return position->episodeIndex == episode && position->episodeSceneIndex >= firstGroup &&
            position->episodeSceneIndex <= lastGroup;
 }
 
-}  // namespace
+void MusicSpan::stopOutside(int id) const {
+    if (!holdsStory()) {
+        AudioManager::sharedManager()->stopTransitionalMusic(id);
+    }
+}
 
-void stopTransitionalMusicOutside(int episode, int firstGroup, int lastGroup) {
-    if (!storyWithin(episode, firstGroup, lastGroup)) {
+void MusicSpan::stopOutside() const {
+    if (!holdsStory()) {
         AudioManager::sharedManager()->stopTransitionalMusic();
     }
 }
 
+void stopTransitionalMusicOutside(int episode, int firstGroup, int lastGroup) {
+    MusicSpan{.episode = episode, .firstGroup = firstGroup, .lastGroup = lastGroup}.stopOutside();
+}
+
 void stopTransitionalMusicOutside(int id, int episode, int firstGroup, int lastGroup) {
-    if (!storyWithin(episode, firstGroup, lastGroup)) {
-        AudioManager::sharedManager()->stopTransitionalMusic(id);
-    }
+    MusicSpan{.episode = episode, .firstGroup = firstGroup, .lastGroup = lastGroup}.stopOutside(id);
 }
 
 void stopTransitionalMusicOutside(int episode, std::initializer_list<const char*> keys,

@@ -1,16 +1,42 @@
 #pragma once
-// A transitional music that several scenes share: each scene of the span starts it (a music
-// that already plays only fades in again), and each one, when it leaves, stops it unless the
-// story has moved to another scene of the span.
+// A transitional music that several consecutive scenes share. Each scene of the span starts it
+// (a music that already plays from the scene before only fades in again, under the same id),
+// and each one, as it leaves, stops it unless the story has moved to another scene of the span.
+// A span is a constant that its scenes include:
+//
+//     inline constexpr MusicSpan kSadDark{.music = "E06S02_3_4_5_SadDark", .loop = Loop::No,
+//                                         .episode = 5, .firstGroup = 1, .lastGroup = 4};
+//     music_ = kSadDark.start();             // in the set-up or at a chapter's start
+//     kSadDark.stopOutside(music_);          // as the scene leaves
+
+#include "platform/animation/AnimationNode.h"
 
 #include <initializer_list>
 
 namespace mokt {
 
-// Stops the transitional music unless the position that the story now holds lies in episode
-// `episode` (zero-based) with a group from `firstGroup` to `lastGroup`.
+struct MusicSpan {
+    const char* music = nullptr;
+    Loop loop = Loop::No;
+    // The episode (zero-based) and the scene groups the music plays on through.
+    int episode;
+    int firstGroup;
+    int lastGroup;
+
+    // Starts the music, or lets the one that plays on from the scene before go on; its id.
+    int start() const;
+    // True when the position that the story now holds (on leaving: the scene being entered)
+    // lies within the span.
+    bool holdsStory() const;
+    // Stops the music of that id, which the scene got from start(), unless the story stays
+    // within the span.
+    void stopOutside(int id) const;
+    // The same for whatever transitional music plays, for the scenes that keep no id.
+    void stopOutside() const;
+};
+
+// The older spelling of the two stops, for scenes written before the spans were constants.
 void stopTransitionalMusicOutside(int episode, int firstGroup, int lastGroup);
-// The same for the music of that id only, which a scene of the span got when it started it.
 void stopTransitionalMusicOutside(int id, int episode, int firstGroup, int lastGroup);
 
 // The same for a span named by its scene keys ("E06Scene11"): the music goes on only when the

@@ -86,6 +86,15 @@ void PaperTearLayer::startTearing(SwipeCallback onSwipe) {
     canTear_ = true;
 }
 
+void PaperTearLayer::stopTearing() {
+    if (SwipeRecognizer* recognizer = recognizer_.get()) {
+        recognizer->clearTarget();
+        recognizer->removeFromParent();
+    }
+    recognizer_.reset();
+    canTear_ = false;
+}
+
 bool PaperTearLayer::tearNext(const char* lastSound) {
     if (!canTear_ || tears_ >= kSheetCount) {
         return false;

@@ -2,8 +2,16 @@
 // What the paper-tear scenes share: three sheets of paper stacked over a picture, an overlay, a
 // hand that shows the gesture, and a swipe recognizer. A swipe to the right, the left or down
 // tears the sheet on top, and the sheet under it starts to move; a swipe while a sheet tears is
-// dropped. What the scenes differ in (their files, the sound of the last tear, what a tear's
-// end and the end of the last one lead to) stays with each scene.
+// dropped. What the scenes differ in (their files, the sound of the last tear, whether the
+// swipes end with the chapter, what a tear's end and the end of the last one lead to) stays
+// with each scene. A scene's layer derives from PaperTearLayer:
+//
+//     bool setUpLayer() { return SceneLayer::setUpLayer() && buildPapers(kFiles); }
+//     void startChapter() { ...; startTearing(SwipeCallback(this, &PapersLayer02::didSwipe)); }
+//     void didSwipe(const Swipe&) { tearNext(); }
+//     void OnAnimSectionEnd(int id, const std::string& section) {
+//         if (tearEnded(id, section) == TearEnd::LastSheet) { ...move on... }
+//     }
 
 #include <string>
 
@@ -47,6 +55,9 @@ protected:
     // Adds a recognizer of right, left and down swipes that calls `onSwipe` (once: a later
     // call only sets its target), and lets the next tear start.
     void startTearing(SwipeCallback onSwipe);
+    // No swipe tears any more: the recognizer loses its target and leaves the layer (the next
+    // startTearing adds a new one).
+    void stopTearing();
     // Tears the sheet on top when a tear may start, with "Paper_tear01" or, for the last sheet,
     // `lastSound`; true when a sheet began to tear.
     bool tearNext(const char* lastSound = "Paper_tear01");

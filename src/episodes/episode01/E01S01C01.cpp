@@ -32,8 +32,7 @@ struct Line {
 }  // namespace
 
 bool E01S01C01Layer::setUpLayer() {
-    return SceneLayer::setUpLayer() && buildScene(kLevel, "Episode01/Scene01", kNodes, 3) &&
-           setUpCamp();
+    return SceneLayer::setUpLayer() && buildCamp("Episode01/Scene01", kNodes, 3);
 }
 
 void E01S01C01Layer::registerTouches() {
@@ -167,8 +166,6 @@ void E01S01C01Layer::onSornTouched(AnimationNode& sorn) {
 
 void E01S01C01Layer::onLudraTouched(AnimationNode& ludra) { react(ludra, "NT1"); }
 
-void E01S01C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
 void E01S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     const bool line = section == "Active1" || section == "Active2" || section == "Active3";
     switch (id) {
@@ -193,12 +190,7 @@ void E01S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Jar:
-        if (section == "Idle1") {
-            // It stands still on its first frame until it is tapped again.
-            node(Jar).play("Idle1", Loop::No);
-            node(Jar).pause();
-            listen(node(Jar), &E01S01C01Layer::onJaraTouched);
-        }
+        onJarSectionEnd(section);
         break;
     case Sorn:
         if (section == "Active1" || section == "NT1") {

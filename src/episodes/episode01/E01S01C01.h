@@ -27,7 +27,6 @@ private:
     void onHeskTouched(AnimationNode& hesk);
     void onSornTouched(AnimationNode& sorn);
     void onLudraTouched(AnimationNode& ludra);
-    void onJaraTouched(AnimationNode& jar);
     void showTeloText();
     void showHeskText();
     void showSornText();

@@ -1,11 +1,10 @@
 #include "episodes/episode01/E01S02C01.h"
 
-#include "episodes/common/MusicSpan.h"
+#include "episodes/episode01/NightMusic.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/level/ParallaxNode.h"
 #include "platform/scene/Director.h"
-#include "story/audio/AudioManager.h"
 
 namespace mokt {
 namespace {
@@ -15,7 +14,6 @@ enum BubbleId { OrselBubble };
 
 constexpr const char* kSheet = "E01S02C01_01_sh01.plist";
 constexpr const char* kCloudSheet = "E01S02C01_02_sh02.plist";
-constexpr const char* kNightMusic = "E01S02C01_music_SadDistantNey";
 
 // In the order they are made.
 constexpr NodeRow kNodes[] = {
@@ -113,7 +111,7 @@ void E01S02C01Layer::initParallaxUp() { parallax_->setPosition(0, 0); }
 void E01S02C01Layer::startChapter() {
     SceneLayer::startChapter();
     // Already playing from an earlier chapter or scene, it only fades in again.
-    AudioManager::sharedManager()->playTransitionalMusic(kNightMusic, true);
+    episode01::kNightMusic.start();
     switch (chapter()) {
     case 0:
         moveUp();
@@ -194,7 +192,7 @@ void E01S02C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
 void E01S02C01Layer::leaveScene() {
     SceneLayer::leaveScene();
     // The night music goes on through the scenes of groups 1 to 3 of episode 1.
-    stopTransitionalMusicOutside(0, 1, 3);
+    episode01::kNightMusic.stopOutside();
 }
 
 }  // namespace mokt

@@ -1,6 +1,6 @@
 #include "episodes/episode01/E01S03C01.h"
 
-#include "episodes/common/MusicSpan.h"
+#include "episodes/episode01/NightMusic.h"
 #include "platform/actions/Actions.h"
 #include "platform/render/SpriteFrame.h"
 #include "story/audio/AudioManager.h"
@@ -12,7 +12,6 @@ enum NodeId { Orsel, Clouds, Light, LeftFront, RightFront };
 enum BubbleId { OrselBubble };
 
 constexpr const char* kSheet = "E01S03C01_02_sh02.plist";
-constexpr const char* kNightMusic = "E01S02C01_music_SadDistantNey";
 
 // In the order they are made, which is the order they are drawn in.
 constexpr NodeRow kNodes[] = {
@@ -92,7 +91,7 @@ void E01S03C01Layer::initChapter() {
 void E01S03C01Layer::startChapter() {
     SceneLayer::startChapter();
     // Started two scenes before; it only fades in again.
-    AudioManager::sharedManager()->playTransitionalMusic(kNightMusic, true);
+    episode01::kNightMusic.start();
     switch (chapter()) {
     case 0:
         narrate(&E01S03C01Layer::onOrselTurn);
@@ -159,7 +158,7 @@ void E01S03C01Layer::afterSceneShown() {
 
 void E01S03C01Layer::leaveScene() {
     SceneLayer::leaveScene();
-    stopTransitionalMusicOutside(0, 1, 3);
+    episode01::kNightMusic.stopOutside();
 }
 
 }  // namespace mokt

@@ -1,6 +1,6 @@
 #include "episodes/episode01/E01S04C01.h"
 
-#include "episodes/common/MusicSpan.h"
+#include "episodes/episode01/NightMusic.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/level/LevelSprite.h"
@@ -28,7 +28,6 @@ enum BubbleId { OrselBubble };
 
 constexpr const char* kSheet = "E01S04C01_01_sh01.plist";
 constexpr const char* kCloudSheet = "E01S04C01_02_sh02.plist";
-constexpr const char* kNightMusic = "E01S02C01_music_SadDistantNey";
 constexpr Point kMirroredTreeOffset{-220, -80};
 
 // In the order they are made.
@@ -138,7 +137,7 @@ void E01S04C01Layer::initChapter() {
 
 void E01S04C01Layer::startChapter() {
     SceneLayer::startChapter();
-    AudioManager::sharedManager()->playTransitionalMusic(kNightMusic, true);
+    episode01::kNightMusic.start();
     switch (chapter()) {
     case 0:
         narrate(&E01S04C01Layer::activateOrsel);
@@ -247,7 +246,7 @@ void E01S04C01Layer::leaveScene() {
     front_ = nullptr;
     treeTouch_ = nullptr;
     SceneLayer::leaveScene();
-    stopTransitionalMusicOutside(0, 1, 3);
+    episode01::kNightMusic.stopOutside();
 }
 
 }  // namespace mokt

@@ -11,7 +11,6 @@ enum BubbleId { TeloBubble, HeskBubble, SornBubble, LudraBubble };
 
 constexpr const char* kFolder = "Episode02/Scene01";
 constexpr const char* kPeople = "E02S01C01_01_sh01.plist";
-constexpr int kQuestion = 0;
 
 // The answers that the children stand for.
 constexpr size_t kLudraAnswer = 1;
@@ -36,10 +35,10 @@ constexpr NodeRow kNodes[] = {
 }  // namespace
 
 bool E02S01C01Layer::setUpLayer() {
-    if (!SceneLayer::setUpLayer() || !buildScene(kLevel, kFolder, kNodes, 4) || !setUpCamp()) {
+    if (!SceneLayer::setUpLayer() || !buildCamp(kFolder, kNodes, 4)) {
         return false;
     }
-    saveNodesInOrder({Telo, Hesk, Bird, Ludra, Jar, Sorn, Sun, Tent, LeftTree, RightTree, SunRay});
+    saveCampNodes();
     return true;
 }
 
@@ -63,20 +62,12 @@ void E02S01C01Layer::initAnimations() {
     node(Bird).setPosition(origin());
     node(Bird).play("Idle0", Loop::Yes);
     node(Jar).play("Idle1", Loop::No);
-    node(Sun).setPosition(origin() + kSunOffset);
-    node(Sun).play("idle1", Loop::Yes);
-    node(SunRay).setPosition(origin() + kSunOffset);
-    node(SunRay).play("Idle1", Loop::No);
-    node(SunRay).setVisible(false);
     node(Tent).setPosition(origin());
     node(Tent).play("idle1", Loop::Yes);
-    node(LeftTree).setPosition(origin() + kLeftTreeOffset);
-    node(LeftTree).play("Idle1", Loop::Yes);
-    node(RightTree).play("Idle1", Loop::Yes);
+    restSunAndPalms(LeftPalm::AtTable);
     for (int id = Telo; id <= SunRay; ++id) {
         node(id).pause();
     }
-    setPosition(0, 0);
 }
 
 void E02S01C01Layer::startAnimations() { wakeCamp(); }
@@ -84,9 +75,7 @@ void E02S01C01Layer::startAnimations() { wakeCamp(); }
 void E02S01C01Layer::initChapter() {
     // A quiz asked in another chapter answers nothing any more: the children are children
     // again and Hesk's turn is his own.
-    if (auto* scene = dynamic_cast<E02S01C01*>(storyScene())) {
-        scene->removeQuestion();
-    }
+    removeQuestion();
     SceneLayer::initChapter();
     switch (chapter()) {
     case 0:
@@ -100,7 +89,7 @@ void E02S01C01Layer::initChapter() {
 
 void E02S01C01Layer::zoomOut() {
     frameSky();
-    node(LeftTree).setPosition(node(LeftTree).position() - Point{0, kLeftTreeRaise});
+    lowerLeftPalm();
 }
 
 void E02S01C01Layer::initDown() { frameCamp(); }
@@ -163,9 +152,7 @@ void E02S01C01Layer::showTeloAnswer() {
     node(Ludra).play("ActiveToIdle1", Loop::No);
     node(Sorn).play("ActiveToIdle1", Loop::No);
     showTeloText();
-    if (auto* scene = dynamic_cast<E02S01C01*>(storyScene())) {
-        scene->removeQuestion();
-    }
+    removeQuestion();
 }
 
 void E02S01C01Layer::showTeloText() {
@@ -178,19 +165,7 @@ void E02S01C01Layer::beforeQuestion() {
     node(Ludra).play("ActiveTiIdle2", Loop::No);
     node(Telo).play("Idle2", Loop::Yes);
     node(Sorn).play("ActivetoIdle2", Loop::No);
-    if (auto* scene = dynamic_cast<E02S01C01*>(storyScene())) {
-        scene->showQuestion();
-    }
-}
-
-QuestionManager* E02S01C01Layer::heldQuiz() const {
-    auto* scene = dynamic_cast<E02S01C01*>(storyScene());
-    return scene ? scene->question() : nullptr;
-}
-
-void E02S01C01Layer::answer(size_t bubble) {
-    QuestionManager* quiz = heldQuiz();
-    quiz->onBubbleTouched(quiz->bubble(bubble));
+    showQuestion();
 }
 
 void E02S01C01Layer::onHeskSmallBubbleTouched(AnimationNode&) { onHeskTouched(node(Hesk)); }
@@ -237,8 +212,6 @@ void E02S01C01Layer::onSornTouched(AnimationNode& sorn) {
     }
 }
 
-void E02S01C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
 void E02S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     switch (id) {
     case Telo:
@@ -272,30 +245,12 @@ void E02S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Jar:
-        if (section == "Idle1") {
-            // It stands still on its first frame until it is tapped again.
-            node(Jar).play("Idle1", Loop::No);
-            node(Jar).pause();
-            listen(node(Jar), &E02S01C01Layer::onJaraTouched);
-        }
+        onJarSectionEnd(section);
         break;
     case Bird:
         onBirdSectionEnd(section);
         break;
     }
 }
-
-E02S01C01::~E02S01C01() = default;
-
-bool E02S01C01::setUpScene() {
-    question_ = nullptr;
-    return StoryScene<E02S01C01Layer>::setUpScene();
-}
-
-void E02S01C01::showQuestion() {
-    question_ = QuestionManager::create(this, kQuestion, Callback<>(this, &E02S01C01::onNext));
-}
-
-void E02S01C01::removeQuestion() { question_ = nullptr; }
 
 }  // namespace mokt

@@ -5,7 +5,7 @@
 // Hesk closes. Five chapters: the drop, Ludra, Hesk's question, Telo's answer, Hesk.
 
 #include "episodes/common/CampLayer.h"
-#include "story/quiz/QuestionManager.h"
+#include "episodes/common/CampQuiz.h"
 
 namespace mokt {
 
@@ -35,26 +35,11 @@ private:
     void onHeskTouched(AnimationNode& hesk);
     void onLudraTouched(AnimationNode& ludra);
     void onSornTouched(AnimationNode& sorn);
-    void onJaraTouched(AnimationNode& jar);
     void onHeskSmallBubbleTouched(AnimationNode& bubble);
     void onLudraSmallBubbleTouched(AnimationNode& bubble);
-    // The quiz that the children's taps answer, while one is asked.
-    QuestionManager* heldQuiz() const;
-    void answer(size_t bubble);
 };
 
-class E02S01C01 : public Creatable<E02S01C01, StoryScene<E02S01C01Layer>> {
-public:
-    ~E02S01C01() override;
-    bool setUpScene();
-
-    // Asks question 0 of the quiz list; the right answer moves the story on.
-    void showQuestion();
-    void removeQuestion();
-    QuestionManager* question() const { return question_.get(); }
-
-private:
-    Ref<QuestionManager> question_;
-};
+// Asks question 0 of the quiz list; the right answer moves the story on.
+class E02S01C01 : public Creatable<E02S01C01, CampQuizScene<E02S01C01Layer, 0>> {};
 
 }  // namespace mokt

@@ -4,27 +4,19 @@
 // the last tear the story moves on. It has no line of its own and waits for the swipes in
 // auto-play too.
 
-#include "episodes/common/SceneLayer.h"
-#include "platform/gesture/SwipeRecognizer.h"
+#include "episodes/common/PaperTear.h"
 
 namespace mokt {
 
-class PapersLayer01 : public Creatable<PapersLayer01, SceneLayer> {
+class PapersLayer01 : public Creatable<PapersLayer01, PaperTearLayer> {
 public:
     bool setUpLayer();
 
-    void startAnimations() override;
     void startChapter() override;
     void endChapter() override;
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
     void didSwipe(const Swipe& swipe);
-
-private:
-    int tearCount_ = 0;
-    bool swipeAllowed_ = false;
-    // The chapter's recognizer; it goes with the chapter.
-    Ref<SwipeRecognizer> recognizer_;
 };
 
 class PapersScene01 : public Creatable<PapersScene01, StoryScene<PapersLayer01>> {

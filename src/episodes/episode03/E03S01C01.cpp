@@ -1,7 +1,5 @@
 #include "episodes/episode03/E03S01C01.h"
 
-#include "episodes/common/Camp.h"
-
 namespace mokt {
 namespace {
 
@@ -11,7 +9,6 @@ enum BubbleId { TeloBubble, HeskBubble, SornBubble, LudraBubble };
 
 constexpr const char* kFolder = "Episode03/Scene01";
 constexpr const char* kPeople = "E03S01C01_01_sh01.plist";
-constexpr int kQuestion = 1;
 constexpr int kArrows = 4;
 
 // The answers that the children stand for.
@@ -37,11 +34,12 @@ constexpr NodeRow kNodes[] = {
 }  // namespace
 
 bool E03S01C01Layer::setUpLayer() {
-    if (!SceneLayer::setUpLayer() || !buildScene(kLevel, kFolder, kNodes, kArrows) ||
-        !setUpCamp()) {
+    if (!SceneLayer::setUpLayer() || !buildCamp(kFolder, kNodes, kArrows)) {
         return false;
     }
-    saveNodesInOrder({Telo, Hesk, Bird, Ludra, Jar, Sorn, Sun, Tent, LeftTree, RightTree, SunRay});
+    saveCampNodes();
+    // The jar of this camp wobbles without a sound.
+    jarSound_ = nullptr;
     return true;
 }
 
@@ -63,9 +61,7 @@ void E03S01C01Layer::startAnimations() { wakeCamp(); }
 void E03S01C01Layer::initChapter() {
     // A quiz asked in another chapter answers nothing any more: the children are children
     // again and Quen's turn is his own.
-    if (auto* scene = dynamic_cast<E03S01C01*>(storyScene())) {
-        scene->removeQuestion();
-    }
+    removeQuestion();
     SceneLayer::initChapter();
     switch (chapter()) {
     case 0:
@@ -82,7 +78,7 @@ void E03S01C01Layer::initChapter() {
 
 void E03S01C01Layer::zoomOut() {
     frameSky();
-    node(LeftTree).setPosition(node(LeftTree).position() - Point{0, kLeftTreeRaise});
+    lowerLeftPalm();
 }
 
 void E03S01C01Layer::startChapter() {
@@ -98,9 +94,7 @@ void E03S01C01Layer::startChapter() {
         showHeskText();
         break;
     case 3:
-        if (auto* scene = dynamic_cast<E03S01C01*>(storyScene())) {
-            scene->removeQuestion();
-        }
+        removeQuestion();
         showSornAnswer();
         break;
     }
@@ -144,9 +138,7 @@ void E03S01C01Layer::beforeQuestion() {
     node(Ludra).play("ActiveTiIdle2", Loop::No);
     node(Telo).play("ActiveToIdle2", Loop::No);
     node(Sorn).play("ActiveToIdle2", Loop::Yes);
-    if (auto* scene = dynamic_cast<E03S01C01*>(storyScene())) {
-        scene->showQuestion();
-    }
+    showQuestion();
 }
 
 void E03S01C01Layer::showSornAnswer() {
@@ -164,16 +156,6 @@ void E03S01C01Layer::showSornText() {
     }
     node(Sorn).play("Active1", Loop::No);
     say(&E03S01C01Layer::onNext, ArrowCentre, {371, 203});
-}
-
-QuestionManager* E03S01C01Layer::heldQuiz() const {
-    auto* scene = dynamic_cast<E03S01C01*>(storyScene());
-    return scene ? scene->question() : nullptr;
-}
-
-void E03S01C01Layer::answer(size_t bubble) {
-    QuestionManager* quiz = heldQuiz();
-    quiz->onBubbleTouched(quiz->bubble(bubble));
 }
 
 void E03S01C01Layer::onHeskSmallBubbleTouched(AnimationNode&) { onHeskTouched(node(Hesk)); }
@@ -224,8 +206,6 @@ void E03S01C01Layer::onSornTouched(AnimationNode& sorn) {
     endTurn(SornBubble);
 }
 
-void E03S01C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1"); }
-
 void E03S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     switch (id) {
     case Telo:
@@ -259,10 +239,7 @@ void E03S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Jar:
-        if (section == "Idle1") {
-            stillJar(node(Jar));
-            listen(node(Jar), &E03S01C01Layer::onJaraTouched);
-        }
+        onJarSectionEnd(section);
         break;
     case Sorn:
         if (section == "NT1") {
@@ -273,18 +250,5 @@ void E03S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         break;
     }
 }
-
-E03S01C01::~E03S01C01() = default;
-
-bool E03S01C01::setUpScene() {
-    question_ = nullptr;
-    return StoryScene<E03S01C01Layer>::setUpScene();
-}
-
-void E03S01C01::showQuestion() {
-    question_ = QuestionManager::create(this, kQuestion, Callback<>(this, &E03S01C01::onNext));
-}
-
-void E03S01C01::removeQuestion() { question_ = nullptr; }
 
 }  // namespace mokt

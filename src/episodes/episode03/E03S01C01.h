@@ -7,7 +7,7 @@
 // Quen's node keeps the camp's Hesk id and methods: the camp scenes share their ids.
 
 #include "episodes/common/CampLayer.h"
-#include "story/quiz/QuestionManager.h"
+#include "episodes/common/CampQuiz.h"
 
 namespace mokt {
 
@@ -36,26 +36,11 @@ private:
     void onHeskTouched(AnimationNode& hesk);
     void onLudraTouched(AnimationNode& ludra);
     void onSornTouched(AnimationNode& sorn);
-    void onJaraTouched(AnimationNode& jar);
     void onHeskSmallBubbleTouched(AnimationNode& bubble);
     void onLudraSmallBubbleTouched(AnimationNode& bubble);
-    // The quiz that the children's taps answer, while one is asked.
-    QuestionManager* heldQuiz() const;
-    void answer(size_t bubble);
 };
 
-class E03S01C01 : public Creatable<E03S01C01, StoryScene<E03S01C01Layer>> {
-public:
-    ~E03S01C01() override;
-    bool setUpScene();
-
-    // Asks question 1 of the quiz list; the right answer moves the story on.
-    void showQuestion();
-    void removeQuestion();
-    QuestionManager* question() const { return question_.get(); }
-
-private:
-    Ref<QuestionManager> question_;
-};
+// Asks question 1 of the quiz list; the right answer moves the story on.
+class E03S01C01 : public Creatable<E03S01C01, CampQuizScene<E03S01C01Layer, 1>> {};
 
 }  // namespace mokt

@@ -42,16 +42,11 @@ constexpr NodeRow kNodes[] = {
 E05S01C01Layer::~E05S01C01Layer() { stopCatSound(); }
 
 bool E05S01C01Layer::setUpLayer() {
-    if (!SceneLayer::setUpLayer() || !buildScene(camp::kLevel, kFolder, kNodes, 3)) {
-        return false;
-    }
     // The cat sits among the children and comes down with them.
-    loader->parallaxNode("Parallax")->attach(&node(Cat), {0, 1});
-    if (!setUpCamp()) {
+    if (!SceneLayer::setUpLayer() || !buildCamp(kFolder, kNodes, 3, {Cat})) {
         return false;
     }
-    saveNodesInOrder(
-        {Telo, Quen, Bird, Ludra, Jar, Sorn, Sun, Tent, LeftTree, RightTree, SunRay, Cat});
+    saveCampNodes({Cat});
     return true;
 }
 
@@ -74,20 +69,9 @@ void E05S01C01Layer::initAnimations() {
             node(id).pause();
         }
     }
-    node(Sun).setPosition(origin() + camp::kSunOffset);
-    node(Sun).play("idle1", Loop::Yes);
-    node(Sun).pause();
-    node(SunRay).setPosition(origin() + camp::kSunOffset);
-    node(SunRay).play("Idle1", Loop::No);
-    node(SunRay).pause();
-    node(SunRay).setVisible(false);
     // Kept as the scene has always framed it: the palm goes back to its table place, without
     // the lowering that the drop gave it at set-up.
-    node(LeftTree).setPosition(origin() + camp::kLeftTreeOffset + Point{0, camp::kLeftTreeRaise});
-    node(LeftTree).play("Idle1", Loop::Yes);
-    node(LeftTree).pause();
-    node(RightTree).play("Idle1", Loop::Yes);
-    node(RightTree).pause();
+    restSunAndPalms(LeftPalm::Raised);
     setPosition(0, 0);
     catSound_ = -1;
 }
@@ -104,8 +88,7 @@ void E05S01C01Layer::initChapter() {
         frameSky();
         break;
     case 1:
-        frameCamp();
-        setPosition(position().x, -float(camp::kDrop));
+        frameCamp(kCampLayerYFullDrop);
         break;
     }
 }
@@ -199,8 +182,6 @@ void E05S01C01Layer::onChildTouched(AnimationNode& child, int bubble, bool turnC
 // Sorn has no turn in this scene: every tap is "not now".
 void E05S01C01Layer::onSornTouched(AnimationNode& sorn) { react(sorn, "NT1"); }
 
-void E05S01C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
 void E05S01C01Layer::onBirdTouched(AnimationNode& bird) {
     if (bird.currentSection() == "Idle1") {
         react(bird, "Active2", "E05S01C01_BirdRtoL");
@@ -251,12 +232,7 @@ void E05S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Jar:
-        if (section == "Idle1") {
-            // It stands still on its first frame until it is tapped again.
-            node(Jar).play("Idle1", Loop::No);
-            node(Jar).pause();
-            listen(node(Jar), &E05S01C01Layer::onJaraTouched);
-        }
+        onJarSectionEnd(section);
         break;
     case Bird:
         if (section == "Active1") {

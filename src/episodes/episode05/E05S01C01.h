@@ -30,7 +30,6 @@ private:
     void onLudraTouched(AnimationNode& ludra);
     void onTeloTouched(AnimationNode& telo);
     void onSornTouched(AnimationNode& sorn);
-    void onJaraTouched(AnimationNode& jar);
     void onBirdTouched(AnimationNode& bird);
     void onCatTouched(AnimationNode& cat);
     void showQuenText();

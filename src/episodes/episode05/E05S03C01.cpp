@@ -37,7 +37,7 @@ bool E05S03C01Layer::setUpLayer() {
         !buildScene("E05S03C01.plhs", "Episode05/Scene03", kNodes, 2)) {
         return false;
     }
-    music_ = episode05::startDarkMusic();
+    music_ = episode05::kDarkMusic.start();
     return true;
 }
 
@@ -187,7 +187,7 @@ void E05S03C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
 }
 
 void E05S03C01Layer::beforeLeaveScene() {
-    episode05::stopDarkMusicOutsideItsScenes(music_);
+    episode05::kDarkMusic.stopOutside(music_);
     SceneLayer::beforeLeaveScene();
 }
 

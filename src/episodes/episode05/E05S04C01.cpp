@@ -1,6 +1,7 @@
 #include "episodes/episode05/E05S04C01.h"
 
 #include "episodes/episode05/DarkMusic.h"
+#include "story/audio/AudioManager.h"
 
 namespace mokt {
 namespace {
@@ -32,7 +33,7 @@ bool E05S04C01Layer::setUpLayer() {
         return false;
     }
     saveNodesInOrder({Dorvek, Kafer1, Kafer2, Woman, FrontBg, BackBg});
-    music_ = episode05::startDarkMusic();
+    music_ = episode05::kDarkMusic.start();
     return true;
 }
 
@@ -236,7 +237,7 @@ void E05S04C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
 }
 
 void E05S04C01Layer::beforeLeaveScene() {
-    episode05::stopDarkMusicOutsideItsScenes(music_);
+    episode05::kDarkMusic.stopOutside(music_);
     SceneLayer::beforeLeaveScene();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Chance.h"
 #include "platform/level/ParallaxNode.h"
 #include "platform/scene/Director.h"
+#include "story/audio/AudioManager.h"
 
 namespace mokt {
 namespace {
@@ -35,7 +36,7 @@ bool E05S05C01Layer::setUpLayer() {
         !buildScene("E05S05C01.plhs", "Episode05/Scene05", kNodes, 0)) {
         return false;
     }
-    music_ = episode05::startDarkMusic();
+    music_ = episode05::kDarkMusic.start();
     return true;
 }
 
@@ -136,7 +137,7 @@ void E05S05C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
 }
 
 void E05S05C01Layer::beforeLeaveScene() {
-    episode05::stopDarkMusicOutsideItsScenes(music_);
+    episode05::kDarkMusic.stopOutside(music_);
     SceneLayer::beforeLeaveScene();
 }
 

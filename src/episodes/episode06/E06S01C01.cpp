@@ -19,7 +19,7 @@ constexpr const char* kPeople = "E06S01C01_sh01.plist";
 // Every line's bubble stands here unless its text places it.
 constexpr Point kLinePoint{322, 253};
 // Where the drop ends, and how far the layer sinks while the zoom brings it in.
-constexpr float kLandedLayerY = -1182;
+constexpr float kLandedLayerY = kCampLayerYFullDrop;
 constexpr float kZoomSink = 432;
 // The voice of Sorn and Ludra together; other languages than Arabic add their code.
 constexpr const char* kDuet = "E06S01C01_sornandludra";
@@ -51,10 +51,10 @@ bool isQuenLine(const std::string& section) {
 }  // namespace
 
 bool E06S01C01Layer::setUpLayer() {
-    if (!SceneLayer::setUpLayer() || !buildScene(kLevel, kFolder, kNodes, 4) || !setUpCamp()) {
+    if (!SceneLayer::setUpLayer() || !buildCamp(kFolder, kNodes, 4)) {
         return false;
     }
-    saveNodesInOrder({Telo, Quen, Bird, Ludra, Jar, Sorn, Sun, Tent, LeftTree, RightTree, SunRay});
+    saveCampNodes();
     return true;
 }
 
@@ -75,19 +75,7 @@ void E06S01C01Layer::initAnimations() {
         settle(node(id));
         node(id).pause();
     }
-    node(Sun).setPosition(origin() + kSunOffset);
-    node(Sun).play("idle1", Loop::Yes);
-    node(Sun).pause();
-    node(SunRay).setPosition(origin() + kSunOffset);
-    node(SunRay).play("Idle1", Loop::No);
-    node(SunRay).pause();
-    node(SunRay).setVisible(false);
-    node(LeftTree).setPosition(origin() + kLeftTreeOffset);
-    node(LeftTree).play("Idle1", Loop::Yes);
-    node(LeftTree).pause();
-    node(LeftTree).setPosition(node(LeftTree).position() + Point{0, kLeftTreeRaise});
-    node(RightTree).play("Idle1", Loop::Yes);
-    node(RightTree).pause();
+    restSunAndPalms(LeftPalm::Raised);
     setPosition(0, 0);
 }
 
@@ -107,7 +95,7 @@ void E06S01C01Layer::initChapter() {
 
 void E06S01C01Layer::zoomOut() {
     frameSky();
-    node(LeftTree).setPosition(node(LeftTree).position() - Point{0, kLeftTreeRaise});
+    lowerLeftPalm();
 }
 
 void E06S01C01Layer::moveDown() {
@@ -279,8 +267,6 @@ void E06S01C01Layer::onLudraTouched(AnimationNode& ludra) {
     }
 }
 
-void E06S01C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
 void E06S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     switch (id) {
     case Telo:
@@ -304,10 +290,7 @@ void E06S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Jar:
-        if (section == "Idle1") {
-            stillJar(node(Jar));
-            listen(node(Jar), &E06S01C01Layer::onJaraTouched);
-        }
+        onJarSectionEnd(section);
         break;
     case Sorn:
         if (section != "Idle1") {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "episodes/common/Camp.h"
 #include "episodes/common/CampLayer.h"
 
 namespace mokt {
@@ -37,7 +36,6 @@ private:
     void onQuenTouched(AnimationNode& quen);
     void onSornTouched(AnimationNode& sorn);
     void onLudraTouched(AnimationNode& ludra);
-    void onJaraTouched(AnimationNode& jar);
     void showQuenText();
     void showTeloText();
     void showSornText();

@@ -2,6 +2,7 @@
 
 #include "episodes/episode06/SadDarkSpan.h"
 #include "platform/actions/Actions.h"
+#include "story/audio/AudioManager.h"
 
 namespace mokt {
 namespace {
@@ -65,7 +66,7 @@ bool E06S02C01Layer::setUpLayer() {
         !buildScene("E06S02C01.plhs", "Episode06/Scene02", kNodes, 0)) {
         return false;
     }
-    music_ = sad_dark::start();
+    music_ = kSadDark.start();
     return true;
 }
 
@@ -189,7 +190,7 @@ void E06S02C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
 
 void E06S02C01Layer::beforeLeaveScene() {
     SceneLayer::beforeLeaveScene();
-    sad_dark::stopOutside();
+    kSadDark.stopOutside();
 }
 
 }  // namespace mokt

@@ -1,6 +1,7 @@
 #include "episodes/episode06/E06S03C01.h"
 
 #include "episodes/episode06/SadDarkSpan.h"
+#include "story/audio/AudioManager.h"
 
 namespace mokt {
 namespace {
@@ -35,7 +36,7 @@ bool E06S03C01Layer::setUpLayer() {
         return false;
     }
     fire_ = AudioManager::sharedManager()->playBgEffect("fireBG", kFireLoops);
-    music_ = sad_dark::start();
+    music_ = kSadDark.start();
     return true;
 }
 
@@ -177,7 +178,7 @@ void E06S03C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
 
 void E06S03C01Layer::beforeLeaveScene() {
     SceneLayer::beforeLeaveScene();
-    sad_dark::stopOutside();
+    kSadDark.stopOutside();
     if (fire_ != -1) {
         AudioManager::sharedManager()->stopBgEffect(fire_);
         fire_ = -1;

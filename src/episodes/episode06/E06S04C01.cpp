@@ -2,6 +2,7 @@
 
 #include "episodes/episode06/SadDarkSpan.h"
 #include "platform/actions/Actions.h"
+#include "story/audio/AudioManager.h"
 
 namespace mokt {
 namespace {
@@ -29,7 +30,7 @@ bool E06S04C01Layer::setUpLayer() {
         !buildScene("E06S04C01.plhs", "Episode06/Scene04", kNodes, 0)) {
         return false;
     }
-    music_ = sad_dark::start();
+    music_ = kSadDark.start();
     return true;
 }
 
@@ -67,7 +68,7 @@ void E06S04C01Layer::moveToNextScene() { inChapter(this, call(this, &E06S04C01La
 
 void E06S04C01Layer::beforeLeaveScene() {
     SceneLayer::beforeLeaveScene();
-    sad_dark::stopOutside();
+    kSadDark.stopOutside();
 }
 
 }  // namespace mokt

@@ -3,6 +3,7 @@
 #include "episodes/episode06/SadDarkSpan.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Director.h"
+#include "story/audio/AudioManager.h"
 
 namespace mokt {
 namespace {
@@ -30,7 +31,7 @@ bool E06S05C01Layer::setUpLayer() {
         !buildScene("E06S05C01.plhs", "Episode06/Scene05", kNodes, 0)) {
         return false;
     }
-    music_ = sad_dark::start();
+    music_ = kSadDark.start();
     return true;
 }
 
@@ -108,7 +109,7 @@ void E06S05C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
 }
 
 void E06S05C01Layer::beforeLeaveScene() {
-    sad_dark::stopOutside();
+    kSadDark.stopOutside();
     SceneLayer::beforeLeaveScene();
 }
 
