@@ -24,6 +24,7 @@ constexpr ClosingCampLayer::Cast kCast{.children = {Telo, Quen, Ludra, Sorn},
                                        .jar = Jar,
                                        .tent = Tent,
                                        .birdRest = Loop::Yes};
+
 // Where a line without a bubble place of its own is shown.
 constexpr Point kLineAt{335, 253};
 
