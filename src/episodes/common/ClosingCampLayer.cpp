@@ -29,15 +29,17 @@ constexpr ClosingCampLayer::ClosingMove kClosingMove{
 
 }  // namespace
 
-ClosingCampLayer::ClosingCampLayer()
-    : bird_([this](AnimationNode& bird) { listen(bird, &ClosingCampLayer::onBirdTouched); }) {}
+ClosingCampLayer::ClosingCampLayer() : bird_(birdWhoseRestPlays(Loop::No)) {}
+
+CampBird ClosingCampLayer::birdWhoseRestPlays(Loop rest) {
+    return CampBird([this](AnimationNode& bird) { listen(bird, &ClosingCampLayer::onBirdTouched); },
+                    rest);
+}
 
 bool ClosingCampLayer::buildClosingCamp(const char* folder, std::span<const NodeRow> rows,
                                         int arrows, const Cast& cast, int tintZ) {
     cast_ = cast;
-    bird_ =
-        CampBird([this](AnimationNode& bird) { listen(bird, &ClosingCampLayer::onBirdTouched); },
-                 cast.birdRest);
+    bird_ = birdWhoseRestPlays(cast.birdRest);
     if (!buildScene("E01S11C01.plhs", folder, rows, arrows)) {
         return false;
     }
@@ -84,51 +86,76 @@ void ClosingCampLayer::zoom() { fronts_.setOut(); }
 void ClosingCampLayer::clearFade() { fade_->setOpacity(0); }
 
 void ClosingCampLayer::initAnimations() {
+    if (!cast_) {
+        return;
+    }
+    const Cast& cast = *cast_;
     setScale(1);
     setPosition(0, 0);
-    for (int id : cast_.children) {
+    for (int id : cast.children) {
         node(id).play("Idle1", Loop::Yes);
     }
-    node(cast_.bird).play("Idle0", Loop::Yes);
-    node(cast_.jar).play("Idle1", Loop::No);
-    node(cast_.tent).play("idle1", Loop::Yes);
-    for (int id : cast_.children) {
+    node(cast.bird).play("Idle0", Loop::Yes);
+    node(cast.jar).play("Idle1", Loop::No);
+    node(cast.tent).play("idle1", Loop::Yes);
+    for (int id : cast.children) {
         node(id).pause();
     }
-    for (int id : {cast_.bird, cast_.jar, cast_.tent}) {
+    for (int id : {cast.bird, cast.jar, cast.tent}) {
         node(id).pause();
     }
     clearFade();
 }
 
 void ClosingCampLayer::startAnimations() {
-    for (int id : cast_.children) {
+    if (!cast_) {
+        return;
+    }
+    const Cast& cast = *cast_;
+    for (int id : cast.children) {
         if (node(id).currentSection() == "Idle1") {
             node(id).resume();
         } else {
             node(id).play("Idle1", Loop::Yes);
         }
     }
-    node(cast_.tent).resume();
-    node(cast_.bird).resume();
+    node(cast.tent).resume();
+    node(cast.bird).resume();
 }
 
 void ClosingCampLayer::listenToProps() {
-    listen(node(cast_.jar), &ClosingCampLayer::onJaraTouched);
-    listen(node(cast_.bird), &ClosingCampLayer::onBirdTouched);
+    if (!cast_) {
+        return;
+    }
+    const Cast& cast = *cast_;
+    listen(node(cast.jar), &ClosingCampLayer::onJaraTouched);
+    listen(node(cast.bird), &ClosingCampLayer::onBirdTouched);
 }
 
 bool ClosingCampLayer::propSectionEnded(int id, const std::string& section) {
-    if (id == cast_.bird) {
+    if (!cast_) {
+        return false;
+    }
+    const Cast& cast = *cast_;
+    if (id == cast.bird) {
         bird_.onSectionEnd(node(id), section, *this);
         return true;
     }
-    if (id == cast_.jar) {
+    if (id == cast.jar) {
         if (section == "Idle1") {
             stillJar(node(id));
             listen(node(id), &ClosingCampLayer::onJaraTouched);
         }
         return true;
+    }
+    return false;
+}
+
+bool ClosingCampLayer::oneOf(const std::string& section, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (section == name) {
+            return true;
+        }
     }
     return false;
 }

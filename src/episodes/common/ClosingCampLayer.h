@@ -9,6 +9,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "episodes/common/Camp.h"
@@ -47,6 +48,9 @@ public:
 
     ClosingCampLayer();
 
+    // These and the bird's and the jar's steps below act on the cast that buildClosingCamp
+    // was given; without one (a camp set up by setUpClosingCamp) they leave the nodes alone.
+    //
     // The picture every chapter starts from: the layer at scale 1 and at the origin, the
     // children in "Idle1", the bird in "Idle0", the jar on its "Idle1" and the tent in
     // "idle1", all paused; the fade clear. The fronds stay where they are.
@@ -81,6 +85,8 @@ protected:
     bool propSectionEnded(int id, const std::string& section);
     void onJaraTouched(AnimationNode& jar);
     void onBirdTouched(AnimationNode& bird);
+    // Whether the section that ended is one of `names`.
+    static bool oneOf(const std::string& section, std::initializer_list<const char*> names);
 
     // The closing move; its actions end with the chapter, and `faded` runs when the picture
     // has faded to black.
@@ -92,8 +98,9 @@ protected:
 
 private:
     bool setUpCamp(std::span<const int> riders, int tintZ);
+    CampBird birdWhoseRestPlays(Loop rest);
 
-    Cast cast_{};
+    std::optional<Cast> cast_;
     CampBird bird_;
     ParallaxNode* parallax_ = nullptr;
     CampFronts fronts_;

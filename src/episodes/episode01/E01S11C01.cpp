@@ -32,15 +32,6 @@ constexpr const char* kLineSections[] = {nullptr,   "Active1", "Active1", "Activ
                                          "Active2", "Active3", "Active5"};
 constexpr int kLastChapter = 12;
 
-bool oneOf(const std::string& section, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (section == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool inChapters(int chapter, std::initializer_list<int> chapters) {
     for (int c : chapters) {
         if (chapter == c) {

@@ -36,19 +36,6 @@ constexpr Point kLudraAt{130, 190};
 constexpr bool kFlipped = true;
 constexpr bool kUnflipped = false;
 
-bool oneOf(const std::string& section, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (section == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool isLineOrNT(const std::string& section) {
-    return oneOf(section, {"Active1", "Active2", "Active3", "Active4", "NT1"});
-}
-
 }  // namespace
 
 bool E02S09C01Layer::setUpLayer() {
@@ -215,9 +202,10 @@ void E02S09C01Layer::onSornTouched(AnimationNode& sorn) {
 }
 
 void E02S09C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
+    const bool lineOrNT = oneOf(section, {"Active1", "Active2", "Active3", "Active4", "NT1"});
     switch (id) {
     case Telo:
-        if (isLineOrNT(section)) {
+        if (lineOrNT) {
             rest(node(Telo), &E02S09C01Layer::onTeloTouched);
         }
         break;
@@ -226,17 +214,17 @@ void E02S09C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
             rest(node(Hesk), &E02S09C01Layer::onHeskTouched);
         } else if (section == "NT2") {
             rest(node(Hesk), &E02S09C01Layer::onHeskTouched, "Idle2");
-        } else if (isLineOrNT(section)) {
+        } else if (lineOrNT) {
             node(Hesk).play("Idle1", Loop::Yes);  // listening again with the next turn
         }
         break;
     case Ludra:
-        if (isLineOrNT(section)) {
+        if (lineOrNT) {
             rest(node(Ludra), &E02S09C01Layer::onLudraTouched);
         }
         break;
     case Sorn:
-        if (isLineOrNT(section)) {
+        if (lineOrNT) {
             rest(node(Sorn), &E02S09C01Layer::onSornTouched);
         }
         break;

@@ -33,15 +33,6 @@ constexpr ClosingCampLayer::Cast kCast{.children = {Telo, Quen, Ludra, Sorn},
 constexpr Point kQuenAt{335, 253};
 constexpr int kChapters = 3;
 
-bool oneOf(const std::string& section, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (section == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 bool E03S11C01Layer::setUpLayer() {
