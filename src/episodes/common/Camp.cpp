@@ -3,8 +3,6 @@
 #include "platform/actions/Actions.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/level/LevelSprite.h"
-#include "platform/render/BlendFunc.h"
-#include "platform/scene/Layer.h"
 
 namespace mokt {
 namespace {
@@ -13,22 +11,11 @@ constexpr Point kFront01Out{200, -200};
 constexpr Point kFront02Out{-200, -200};
 constexpr float kOutScale = 2;
 
-constexpr Color4B kDusk{247, 183, 181, 247};
-constexpr BlendFunc kMultiply{BlendFunc::kDstColor, BlendFunc::kOneMinusSrcAlpha};
-constexpr float kTintScale = 2;
-
 }  // namespace
 
 void stillJar(AnimationNode& jar) {
     jar.play("Idle1", Loop::No);
     jar.pause();
-}
-
-void addDuskTint(Node& parent, int z) {
-    ColorLayer* tint = ColorLayer::create(kDusk);
-    parent.addChild(tint, z);
-    tint->setScale(kTintScale);
-    tint->setBlendFunc(kMultiply);
 }
 
 bool CampFronts::find(const LevelLoader& loader) {

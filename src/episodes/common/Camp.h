@@ -43,10 +43,6 @@ constexpr NodeRow campTentRow(int id) {
 // caller listens again).
 void stillJar(AnimationNode& jar);
 
-// The warm evening tint of the closing camp: a colour layer that multiplies the picture under
-// it, added to `parent` at `z`; the parent owns it.
-void addDuskTint(Node& parent, int z);
-
 // "E01S01C01_front01" (right) and "E01S01C01_front02" (left) of the camp level.
 class CampFronts {
 public:

@@ -1,9 +1,5 @@
 #include "episodes/episode01/E01S11C01.h"
 
-#include "platform/core/Log.h"
-#include "platform/level/ParallaxNode.h"
-#include "story/position/EpisodeManager.h"
-
 namespace mokt {
 namespace {
 
@@ -23,6 +19,9 @@ constexpr NodeRow kNodes[] = {
     campTentRow(Tent),
 };
 
+constexpr ClosingCampLayer::Cast kCast{
+    .children = {Telo, Hesk, Ludra, Sorn}, .bird = Bird, .jar = Jar, .tent = Tent};
+
 constexpr Point kTeloAt{119, 215};
 constexpr Point kHeskAt{322, 253};
 constexpr Point kLudraAt{65, 210};
@@ -32,15 +31,6 @@ constexpr const char* kLineSections[] = {nullptr,   "Active1", "Active1", "Activ
                                          "Active2", "Active1", "Active3", "Active2", "Active4",
                                          "Active2", "Active3", "Active5"};
 constexpr int kLastChapter = 12;
-
-bool oneOf(const std::string& section, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (section == name) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool inChapters(int chapter, std::initializer_list<int> chapters) {
     for (int c : chapters) {
@@ -53,66 +43,16 @@ bool inChapters(int chapter, std::initializer_list<int> chapters) {
 
 }  // namespace
 
-E01S11C01Layer::E01S11C01Layer()
-    : bird_([this](AnimationNode& bird) { listen(bird, &E01S11C01Layer::onBirdTouched); }) {}
-
 bool E01S11C01Layer::setUpLayer() {
-    if (!SceneLayer::setUpLayer() ||
-        !buildScene("E01S11C01.plhs", "Episode01/Scene11", kNodes, 4)) {
-        return false;
-    }
-    saveNodesInOrder({Telo, Hesk, Bird, Ludra, Jar, Sorn, Tent});
-    parallax_ = loader->parallaxNode("Parallax");
-    if (!parallax_ || !fronts_.find(*loader)) {
-        log("error: E01S11C01.plhs lacks the parallax node or a foreground sprite");
-        return false;
-    }
-    for (int id : {Telo, Hesk, Bird, Ludra, Jar, Sorn, Tent}) {
-        parallax_->attach(&node(id), {0, 1});
-    }
-    dusk_.setUp(*mainLayer(), *this);
-    zoom();
-    return true;
+    return SceneLayer::setUpLayer() && buildClosingCamp("Episode01/Scene11", kNodes, 4, kCast);
 }
-
-void E01S11C01Layer::zoom() { fronts_.setOut(); }
 
 void E01S11C01Layer::registerTouches() {
     listen(node(Telo), &E01S11C01Layer::onTeloTouched);
     listen(node(Hesk), &E01S11C01Layer::onHeskTouched);
     listen(node(Ludra), &E01S11C01Layer::onLudraTouched);
     listen(node(Sorn), &E01S11C01Layer::onSornTouched);
-    listen(node(Jar), &E01S11C01Layer::onJaraTouched);
-    listen(node(Bird), &E01S11C01Layer::onBirdTouched);
-}
-
-// Every chapter starts from the same picture; the fronds stay where they are.
-void E01S11C01Layer::initAnimations() {
-    setScale(1);
-    setPosition(0, 0);
-    for (int id : {Hesk, Telo, Ludra, Sorn}) {
-        node(id).play("Idle1", Loop::Yes);
-    }
-    node(Bird).play("Idle0", Loop::Yes);
-    node(Jar).play("Idle1", Loop::No);
-    node(Tent).play("idle1", Loop::Yes);
-    for (int id : {Telo, Hesk, Bird, Ludra, Jar, Sorn, Tent}) {
-        node(id).pause();
-    }
-    dusk_.clearVeil();
-}
-
-void E01S11C01Layer::startAnimations() {
-    for (int id : {Telo, Hesk, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
-    // The jar stays still until it is tapped.
-    node(Tent).resume();
-    node(Bird).resume();
+    listenToProps();
 }
 
 void E01S11C01Layer::startChapter() {
@@ -268,10 +208,6 @@ void E01S11C01Layer::onLudraTouched(AnimationNode& ludra) {
     }
 }
 
-void E01S11C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
-void E01S11C01Layer::onBirdTouched(AnimationNode& bird) { bird_.onTouched(bird); }
-
 void E01S11C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     const bool child = oneOf(section, {"Active1", "Active2", "Active3", "Active4", "NT1"});
     switch (id) {
@@ -287,18 +223,9 @@ void E01S11C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
             rest(node(Hesk), &E01S11C01Layer::onHeskTouched);
         }
         break;
-    case Bird:
-        bird_.onSectionEnd(node(Bird), section, *this);
-        break;
     case Ludra:
         if (child) {
             rest(node(Ludra), &E01S11C01Layer::onLudraTouched);
-        }
-        break;
-    case Jar:
-        if (section == "Idle1") {
-            stillJar(node(Jar));
-            listen(node(Jar), &E01S11C01Layer::onJaraTouched);
         }
         break;
     case Sorn:
@@ -306,31 +233,10 @@ void E01S11C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
             rest(node(Sorn), &E01S11C01Layer::onSornTouched);
         }
         break;
+    default:
+        propSectionEnded(id, section);
+        break;
     }
-}
-
-// The camera pulls back, the fronds come back into place and colour, and the picture fades
-// to black; every move stops with the chapter.
-void E01S11C01Layer::zoomOut() {
-    dusk_.pullBack(
-        *this, fronts_, [this](Node* target, Action* move) { inChapter(target, move); },
-        Callback<>(this, &E01S11C01Layer::afterZoomOut));
-}
-
-void E01S11C01Layer::afterZoomOut() { SceneManager::sharedManager()->goToFinishEpisodeScene(); }
-
-void E01S11C01Layer::leaveScene() {
-    dusk_.remove();
-    SceneLayer::leaveScene();
-}
-
-void E01S11C01::onPrev() {
-    // Chapter 0 moves on by itself in auto-play, so going back from chapter 1 leaves the scene.
-    EpisodeManager* position = EpisodeManager::sharedManager();
-    if (SceneManager::sharedManager()->autoPlay && position->chapterIndex == 1) {
-        position->chapterIndex = 0;
-    }
-    PelkScene::onPrev();
 }
 
 void E01S11C01::onValueChanged(Color4B) {}

@@ -4,33 +4,21 @@
 // camera back, the fronds return to their places and colours, the picture fades to black and
 // the episode ends. Thirteen chapters: Telo's turn, then twelve lines.
 
-#include "episodes/common/Camp.h"
-#include "episodes/common/CampBird.h"
-#include "episodes/common/CampDusk.h"
-#include "episodes/common/SceneLayer.h"
+#include "episodes/common/ClosingCampLayer.h"
+#include "episodes/common/TurnFirstScene.h"
 #include "story/overlays/TestColorLayer.h"
 
 namespace mokt {
 
-class ParallaxNode;
-
-class E01S11C01Layer : public Creatable<E01S11C01Layer, SceneLayer> {
+class E01S11C01Layer : public Creatable<E01S11C01Layer, ClosingCampLayer> {
 public:
-    E01S11C01Layer();
     bool setUpLayer();
 
     void registerTouches() override;
-    void initAnimations() override;
-    void startAnimations() override;
     void startChapter() override;
-    void leaveScene() override;
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
 private:
-    // The start framing: close up behind the two dark fronds.
-    void zoom();
-    void zoomOut();
-    void afterZoomOut();
     void showTeloText();
     void showHeskText();
     void showSornText();
@@ -47,22 +35,14 @@ private:
     void onHeskTouched(AnimationNode& hesk);
     void onSornTouched(AnimationNode& sorn);
     void onLudraTouched(AnimationNode& ludra);
-    void onJaraTouched(AnimationNode& jar);
-    void onBirdTouched(AnimationNode& bird);
     // The line of this chapter from the table, said by `speaker` at `at`.
     template <class Next>
     void line(int speaker, Next next, int arrowDirection, Point at);
-
-    ParallaxNode* parallax_ = nullptr;
-    CampFronts fronts_;
-    CampBird bird_;
-    CampDusk dusk_;
 };
 
-class E01S11C01 : public Creatable<E01S11C01, StoryScene<E01S11C01Layer>>,
+class E01S11C01 : public Creatable<E01S11C01, TurnFirstScene<E01S11C01Layer>>,
                   public TestColorLayerDelegate {
 public:
-    void onPrev() override;
     // The colour-tuning hook; no screen opens the overlay that would call it.
     void onValueChanged(Color4B colour) override;
 };

@@ -1,7 +1,5 @@
 #include "episodes/episode02/E02S09C01.h"
 
-#include "platform/core/Log.h"
-#include "platform/level/ParallaxNode.h"
 #include "platform/render/SpriteFrame.h"
 
 namespace mokt {
@@ -24,8 +22,12 @@ constexpr NodeRow kNodes[] = {
     campTentRow(Tent),
 };
 
-// Everything rides the parallax node, which stands still in this scene.
-constexpr Point kRideAlong{0, 1};
+// The bird's rest after its first startle loops in this camp.
+constexpr ClosingCampLayer::Cast kCast{.children = {Telo, Hesk, Ludra, Sorn},
+                                       .bird = Bird,
+                                       .jar = Jar,
+                                       .tent = Tent,
+                                       .birdRest = Loop::Yes};
 
 constexpr Point kSornAt{350, 190};
 constexpr Point kHeskAt{330, 253};
@@ -34,25 +36,7 @@ constexpr Point kLudraAt{130, 190};
 constexpr bool kFlipped = true;
 constexpr bool kUnflipped = false;
 
-bool oneOf(const std::string& section, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (section == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool isLineOrNT(const std::string& section) {
-    return oneOf(section, {"Active1", "Active2", "Active3", "Active4", "NT1"});
-}
-
 }  // namespace
-
-// The bird's rest after its first startle loops in this camp.
-E02S09C01Layer::E02S09C01Layer()
-    : bird_([this](AnimationNode& bird) { listen(bird, &E02S09C01Layer::onBirdTouched); },
-            Loop::Yes) {}
 
 bool E02S09C01Layer::setUpLayer() {
     if (!SceneLayer::setUpLayer()) {
@@ -60,61 +44,22 @@ bool E02S09C01Layer::setUpLayer() {
     }
     // The bird, the jar and the tent are the opening camp's, in its prop sheet.
     SpriteFrameCache::shared().addSpriteFramesWithFile(kCampPropSheet);
-    if (!buildScene("E01S11C01.plhs", "Episode02/Scene09", kNodes, 4)) {
+    if (!buildClosingCamp("Episode02/Scene09", kNodes, 4, kCast)) {
         return false;
     }
-    saveNodesInOrder({Telo, Hesk, Bird, Ludra, Jar, Sorn, Tent});
-    parallax_ = loader->parallaxNode("Parallax");
-    if (!parallax_ || !fronts_.find(*loader)) {
-        log("error: E01S11C01.plhs lacks the parallax node or a foreground sprite");
-        return false;
-    }
-    for (int id : {Telo, Hesk, Bird, Ludra, Jar, Sorn, Tent}) {
-        parallax_->attach(&node(id), kRideAlong);
-    }
+    // The arrows ride along with the children.
     for (const auto& bubble : touchBubbles) {
-        parallax_->attach(bubble, kRideAlong);
+        rideAlong(*bubble);
     }
-    dusk_.setUp(*mainLayer(), *this);
-    zoom();
     return true;
 }
-
-void E02S09C01Layer::zoom() { fronts_.setOut(); }
 
 void E02S09C01Layer::registerTouches() {
     listen(node(Telo), &E02S09C01Layer::onTeloTouched);
     listen(node(Hesk), &E02S09C01Layer::onHeskTouched);
     listen(node(Ludra), &E02S09C01Layer::onLudraTouched);
     listen(node(Sorn), &E02S09C01Layer::onSornTouched);
-    listen(node(Jar), &E02S09C01Layer::onJaraTouched);
-    listen(node(Bird), &E02S09C01Layer::onBirdTouched);
-}
-
-// Every chapter starts from the same picture; the fronds stay where they are.
-void E02S09C01Layer::initAnimations() {
-    setScale(1);
-    setPosition(0, 0);
-    for (int id : {Hesk, Telo, Ludra, Sorn}) {
-        node(id).play("Idle1", Loop::Yes);
-    }
-    node(Bird).play("Idle0", Loop::Yes);
-    node(Jar).play("Idle1", Loop::No);
-    node(Tent).play("idle1", Loop::Yes);
-    for (int id : {Telo, Hesk, Bird, Ludra, Jar, Sorn, Tent}) {
-        node(id).pause();
-    }
-    dusk_.clearVeil();
-}
-
-// The jar stays still until it is tapped.
-void E02S09C01Layer::startAnimations() {
-    for (int id : {Telo, Hesk, Ludra, Sorn}) {
-        settle(node(id));
-        node(id).resume();
-    }
-    node(Tent).resume();
-    node(Bird).resume();
+    listenToProps();
 }
 
 void E02S09C01Layer::startChapter() {
@@ -256,14 +201,11 @@ void E02S09C01Layer::onSornTouched(AnimationNode& sorn) {
     }
 }
 
-void E02S09C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
-void E02S09C01Layer::onBirdTouched(AnimationNode& bird) { bird_.onTouched(bird); }
-
 void E02S09C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
+    const bool lineOrNT = oneOf(section, {"Active1", "Active2", "Active3", "Active4", "NT1"});
     switch (id) {
     case Telo:
-        if (isLineOrNT(section)) {
+        if (lineOrNT) {
             rest(node(Telo), &E02S09C01Layer::onTeloTouched);
         }
         break;
@@ -272,46 +214,29 @@ void E02S09C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
             rest(node(Hesk), &E02S09C01Layer::onHeskTouched);
         } else if (section == "NT2") {
             rest(node(Hesk), &E02S09C01Layer::onHeskTouched, "Idle2");
-        } else if (isLineOrNT(section)) {
+        } else if (lineOrNT) {
             node(Hesk).play("Idle1", Loop::Yes);  // listening again with the next turn
         }
         break;
-    case Bird:
-        bird_.onSectionEnd(node(Bird), section, *this);
-        break;
     case Ludra:
-        if (isLineOrNT(section)) {
+        if (lineOrNT) {
             rest(node(Ludra), &E02S09C01Layer::onLudraTouched);
         }
         break;
-    case Jar:
-        if (section == "Idle1") {
-            stillJar(node(Jar));
-            listen(node(Jar), &E02S09C01Layer::onJaraTouched);
-        }
-        break;
     case Sorn:
-        if (isLineOrNT(section)) {
+        if (lineOrNT) {
             rest(node(Sorn), &E02S09C01Layer::onSornTouched);
         }
+        break;
+    default:
+        propSectionEnded(id, section);
         break;
     }
 }
 
-// The camera pulls back, the fronds come back into place and colour, and the picture fades
-// to black; every move stops with the chapter.
-void E02S09C01Layer::zoomOut() {
-    dusk_.pullBack(
-        *this, fronts_, [this](Node* target, Action* move) { inChapter(target, move); },
-        Callback<>(this, &E02S09C01Layer::afterZoomOut));
-}
-
-void E02S09C01Layer::afterZoomOut() { SceneManager::sharedManager()->goToFinishEpisodeScene(); }
-
 void E02S09C01Layer::leaveScene() {
-    dusk_.remove();
     SpriteFrameCache::shared().removeSpriteFramesFromFile(kCampPropSheet);
-    SceneLayer::leaveScene();
+    ClosingCampLayer::leaveScene();
 }
 
 void E02S09C01::onValueChanged(Color4B) {}

@@ -4,34 +4,22 @@
 // taps. After Hesk's last line the camera pulls back, the picture fades to black and the
 // episode ends.
 
-#include "episodes/common/Camp.h"
-#include "episodes/common/CampBird.h"
-#include "episodes/common/CampDusk.h"
-#include "episodes/common/SceneLayer.h"
+#include "episodes/common/ClosingCampLayer.h"
 #include "episodes/common/TurnFirstScene.h"
 #include "story/overlays/TestColorLayer.h"
 
 namespace mokt {
 
-class ParallaxNode;
-
-class E02S09C01Layer : public Creatable<E02S09C01Layer, SceneLayer> {
+class E02S09C01Layer : public Creatable<E02S09C01Layer, ClosingCampLayer> {
 public:
-    E02S09C01Layer();
     bool setUpLayer();
 
     void registerTouches() override;
-    void initAnimations() override;
-    void startAnimations() override;
     void startChapter() override;
     void leaveScene() override;
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
 private:
-    // The start framing: close up behind the two dark fronds.
-    void zoom();
-    void zoomOut();
-    void afterZoomOut();
     void showSornText();
     void showHeskText();
     void showTeloText();
@@ -48,15 +36,8 @@ private:
     void onHeskTouched(AnimationNode& hesk);
     void onLudraTouched(AnimationNode& ludra);
     void onSornTouched(AnimationNode& sorn);
-    void onJaraTouched(AnimationNode& jar);
-    void onBirdTouched(AnimationNode& bird);
     // Hesk turns back from Sorn to the others.
     void heskFacesTheOthers();
-
-    ParallaxNode* parallax_ = nullptr;
-    CampFronts fronts_;
-    CampBird bird_;
-    CampDusk dusk_;
 };
 
 class E02S09C01 : public Creatable<E02S09C01, TurnFirstScene<E02S09C01Layer>>,

@@ -1,7 +1,5 @@
 #include "episodes/episode03/E03S11C01.h"
 
-#include "platform/core/Log.h"
-#include "platform/level/ParallaxNode.h"
 #include "platform/render/SpriteFrame.h"
 #include "story/scenes/PelkEpisode.h"
 
@@ -25,79 +23,32 @@ constexpr NodeRow kNodes[] = {
     campTentRow(Tent),
 };
 
+// The bird's rest after its first startle loops in this camp.
+constexpr ClosingCampLayer::Cast kCast{.children = {Telo, Quen, Ludra, Sorn},
+                                       .bird = Bird,
+                                       .jar = Jar,
+                                       .tent = Tent,
+                                       .birdRest = Loop::Yes};
+
 constexpr Point kQuenAt{335, 253};
 constexpr int kChapters = 3;
 
-bool oneOf(const std::string& section, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (section == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
-
-E03S11C01Layer::E03S11C01Layer()
-    : bird_([this](AnimationNode& bird) { listen(bird, &E03S11C01Layer::onBirdTouched); },
-            Loop::Yes) {}
 
 bool E03S11C01Layer::setUpLayer() {
     if (!SceneLayer::setUpLayer()) {
         return false;
     }
     SpriteFrameCache::shared().addSpriteFramesWithFile(kCampPropSheet);
-    if (!buildScene("E01S11C01.plhs", "Episode03/Scene11", kNodes, 3)) {
-        return false;
-    }
-    saveNodesInOrder({Telo, Quen, Bird, Ludra, Jar, Sorn, Tent});
-    parallax_ = loader->parallaxNode("Parallax");
-    if (!parallax_ || !fronts_.find(*loader)) {
-        log("error: E01S11C01.plhs lacks the parallax node or a foreground sprite");
-        return false;
-    }
-    for (int id : {Telo, Quen, Bird, Ludra, Jar, Sorn, Tent}) {
-        parallax_->attach(&node(id), {0, 1});
-    }
-    dusk_.setUp(*mainLayer(), *this);
-    zoom();
-    return true;
+    return buildClosingCamp("Episode03/Scene11", kNodes, 3, kCast);
 }
-
-void E03S11C01Layer::zoom() { fronts_.setOut(); }
 
 void E03S11C01Layer::registerTouches() {
     listen(node(Telo), &E03S11C01Layer::onTeloTouched);
     listen(node(Quen), &E03S11C01Layer::onHeskTouched);
     listen(node(Ludra), &E03S11C01Layer::onLudraTouched);
     listen(node(Sorn), &E03S11C01Layer::onSornTouched);
-    listen(node(Jar), &E03S11C01Layer::onJaraTouched);
-    listen(node(Bird), &E03S11C01Layer::onBirdTouched);
-}
-
-// Every chapter starts from the same picture; the fronds stay where they are.
-void E03S11C01Layer::initAnimations() {
-    setScale(1);
-    setPosition(0, 0);
-    for (const NodeRow& row : kNodes) {
-        node(row.id).play(row.section, row.loop);
-        node(row.id).pause();
-    }
-    dusk_.clearVeil();
-}
-
-void E03S11C01Layer::startAnimations() {
-    for (int id : {Telo, Quen, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
-    // The jar stays still until it is tapped.
-    node(Tent).resume();
-    node(Bird).resume();
+    listenToProps();
 }
 
 void E03S11C01Layer::startChapter() {
@@ -178,10 +129,6 @@ void E03S11C01Layer::onLudraTouched(AnimationNode& ludra) {
 
 void E03S11C01Layer::onSornTouched(AnimationNode& sorn) { react(sorn, "NT1"); }
 
-void E03S11C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
-void E03S11C01Layer::onBirdTouched(AnimationNode& bird) { bird_.onTouched(bird); }
-
 void E03S11C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     switch (id) {
     case Telo:
@@ -194,18 +141,9 @@ void E03S11C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
             rest(node(Quen), &E03S11C01Layer::onHeskTouched);
         }
         break;
-    case Bird:
-        bird_.onSectionEnd(node(Bird), section, *this);
-        break;
     case Ludra:
         if (oneOf(section, {"Active1", "NT1"})) {
             rest(node(Ludra), &E03S11C01Layer::onLudraTouched);
-        }
-        break;
-    case Jar:
-        if (section == "Idle1") {
-            stillJar(node(Jar));
-            listen(node(Jar), &E03S11C01Layer::onJaraTouched);
         }
         break;
     case Sorn:
@@ -213,22 +151,10 @@ void E03S11C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
             rest(node(Sorn), &E03S11C01Layer::onSornTouched);
         }
         break;
+    default:
+        propSectionEnded(id, section);
+        break;
     }
-}
-
-// The camera pulls back, the fronds come back into place and colour, and the picture fades
-// to black; every move stops with the chapter.
-void E03S11C01Layer::zoomOut() {
-    dusk_.pullBack(
-        *this, fronts_, [this](Node* target, Action* move) { inChapter(target, move); },
-        Callback<>(this, &E03S11C01Layer::afterZoomOut));
-}
-
-void E03S11C01Layer::afterZoomOut() { SceneManager::sharedManager()->goToFinishEpisodeScene(); }
-
-void E03S11C01Layer::leaveScene() {
-    dusk_.remove();
-    SceneLayer::leaveScene();
 }
 
 void E03S11C01::initChapters() {

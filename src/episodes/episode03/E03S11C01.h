@@ -3,34 +3,21 @@
 // tint. The arrow points at Quen, who speaks twice; then the children sing together, the
 // camera pulls back, the picture fades to black and the episode ends. Three chapters.
 
-#include "episodes/common/Camp.h"
-#include "episodes/common/CampBird.h"
-#include "episodes/common/CampDusk.h"
-#include "episodes/common/SceneLayer.h"
+#include "episodes/common/ClosingCampLayer.h"
 #include "episodes/common/TurnFirstScene.h"
 #include "story/overlays/TestColorLayer.h"
 
 namespace mokt {
 
-class ParallaxNode;
-
-class E03S11C01Layer : public Creatable<E03S11C01Layer, SceneLayer> {
+class E03S11C01Layer : public Creatable<E03S11C01Layer, ClosingCampLayer> {
 public:
-    E03S11C01Layer();
     bool setUpLayer();
 
     void registerTouches() override;
-    void initAnimations() override;
-    void startAnimations() override;
     void startChapter() override;
-    void leaveScene() override;
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
 private:
-    // The start framing: close up behind the two dark fronds.
-    void zoom();
-    void zoomOut();
-    void afterZoomOut();
     // Quen's node answers to the methods that the closing camps give their first speaker.
     void onHeskTurn();
     void showHeskText();
@@ -40,14 +27,7 @@ private:
     void onTeloTouched(AnimationNode& telo);
     void onLudraTouched(AnimationNode& ludra);
     void onSornTouched(AnimationNode& sorn);
-    void onJaraTouched(AnimationNode& jar);
-    void onBirdTouched(AnimationNode& bird);
     void onKidsSung(const std::string& audioName);
-
-    ParallaxNode* parallax_ = nullptr;
-    CampFronts fronts_;
-    CampBird bird_;
-    CampDusk dusk_;
 };
 
 class E03S11C01 : public Creatable<E03S11C01, TurnFirstScene<E03S11C01Layer>>,

@@ -38,7 +38,7 @@ void E04S07C01Layer::startAnimations() {
 void E04S07C01Layer::initChapter() {
     SceneLayer::initChapter();
     if (chapter() == 0) {
-        desert_.start();
+        desert_.playBgEffect(kDesertLoop);
     }
 }
 

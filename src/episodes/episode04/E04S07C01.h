@@ -3,7 +3,7 @@
 // then a narration, each moving the story on when it has been said.
 
 #include "episodes/common/SceneLayer.h"
-#include "episodes/common/SceneLoop.h"
+#include "episodes/common/SteadyLoop.h"
 
 namespace mokt {
 
@@ -20,7 +20,7 @@ public:
 private:
     void onManTouched(AnimationNode& man);
 
-    SceneLoop desert_{kDesertLoop};
+    SteadyLoop desert_;
 };
 
 class E04S07C01 : public Creatable<E04S07C01, StoryScene<E04S07C01Layer>> {};

@@ -85,7 +85,7 @@ void E04S08C01Layer::startAnimations() {
 void E04S08C01Layer::initChapter() {
     SceneLayer::initChapter();
     if (chapter() == 0) {
-        desert_.start();
+        desert_.playBgEffect(kDesertLoop);
         parallax_->setPosition(0, 0);
         setScale(kCloseScale);
         setPosition(position().x - kCloseShift, position().y);

@@ -5,7 +5,7 @@
 // the picture shakes (the device vibrates at the first strike).
 
 #include "episodes/common/SceneLayer.h"
-#include "episodes/common/SceneLoop.h"
+#include "episodes/common/SteadyLoop.h"
 #include "platform/actions/Shake.h"
 
 namespace mokt {
@@ -40,7 +40,7 @@ private:
     void strike(const char* next, Vibrate vibrate);
 
     ParallaxNode* parallax_ = nullptr;
-    SceneLoop desert_{kDesertLoop};
+    SteadyLoop desert_;
 };
 
 class E04S08C01 : public Creatable<E04S08C01, StoryScene<E04S08C01Layer>> {};

@@ -81,7 +81,7 @@ void E04S09C01Layer::startAnimations() {
 void E04S09C01Layer::initChapter() {
     SceneLayer::initChapter();
     if (chapter() == 0) {
-        desert_.start();
+        desert_.playBgEffect(kDesertLoop);
         if (windId_ < 0) {
             windId_ = AudioManager::sharedManager()->playEffect(kWind);
         }

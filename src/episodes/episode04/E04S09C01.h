@@ -4,7 +4,7 @@
 // Dorvek's turn, then twelve lines of the three, each after a turn.
 
 #include "episodes/common/SceneLayer.h"
-#include "episodes/common/SceneLoop.h"
+#include "episodes/common/SteadyLoop.h"
 
 namespace mokt {
 
@@ -40,7 +40,7 @@ private:
     void blowWind();
 
     int windId_ = -1;
-    SceneLoop desert_{kDesertLoop};
+    SteadyLoop desert_;
 };
 
 class E04S09C01 : public Creatable<E04S09C01, StoryScene<E04S09C01Layer>> {};

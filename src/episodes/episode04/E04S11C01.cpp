@@ -123,7 +123,7 @@ void E04S11C01Layer::initChapter() {
     SceneLayer::initChapter();
     switch (chapter()) {
     case 0:
-        desert_.start();
+        desert_.playBgEffect(kDesertLoop);
         break;
     case 2:
         startMusic();

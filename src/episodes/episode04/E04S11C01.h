@@ -9,7 +9,7 @@
 
 #include "bridge/MicBlowDetector.h"
 #include "episodes/common/SceneLayer.h"
-#include "episodes/common/SceneLoop.h"
+#include "episodes/common/SteadyLoop.h"
 
 namespace mokt {
 
@@ -48,7 +48,7 @@ private:
 
     Ref<MicBlowDetector> detector_;
     bool musicStarted_ = false;
-    SceneLoop desert_{kDesertLoop};
+    SteadyLoop desert_;
 };
 
 class E04S11C01 : public Creatable<E04S11C01, StoryScene<E04S11C01Layer>> {};

@@ -1,7 +1,5 @@
 #include "episodes/episode04/E04S13C01.h"
 
-#include "story/position/EpisodeManager.h"
-
 namespace mokt {
 namespace {
 
@@ -21,10 +19,8 @@ constexpr NodeRow kNodes[] = {
     campTentRow(Tent),
 };
 
-constexpr int kTintZ = 10;
-// The camera draws back for 5 s; the fade starts 2 s in and lasts 3 s.
-constexpr ClosingCampLayer::ClosingMove kClosingMove{
-    .seconds = 5, .scale = 0.668f, .rise = {0, 40}, .fadeWait = 2, .fadeSeconds = 3};
+constexpr ClosingCampLayer::Cast kCast{
+    .children = {Telo, Quen, Ludra, Sorn}, .bird = Bird, .jar = Jar, .tent = Tent};
 
 // Where the bubbles of the children on the left and of Quen stand.
 constexpr Point kLeftAt{119, 215};
@@ -38,16 +34,8 @@ bool quensTurn(int chapter) { return chapter == 1 || chapter == 3 || chapter == 
 
 }  // namespace
 
-E04S13C01Layer::E04S13C01Layer()
-    : bird_([this](AnimationNode& bird) { listen(bird, &E04S13C01Layer::onBirdTouched); }) {}
-
 bool E04S13C01Layer::setUpLayer() {
-    if (!SceneLayer::setUpLayer() ||
-        !buildScene("E01S11C01.plhs", "Episode04/Scene13", kNodes, 4)) {
-        return false;
-    }
-    saveNodesInOrder({Telo, Quen, Bird, Ludra, Jar, Sorn, Tent});
-    return setUpClosingCamp({Telo, Quen, Bird, Ludra, Jar, Sorn, Tent}, kTintZ);
+    return SceneLayer::setUpLayer() && buildClosingCamp("Episode04/Scene13", kNodes, 4, kCast);
 }
 
 void E04S13C01Layer::registerTouches() {
@@ -55,37 +43,7 @@ void E04S13C01Layer::registerTouches() {
     listen(node(Quen), &E04S13C01Layer::onQuenTouched);
     listen(node(Ludra), &E04S13C01Layer::onLudraTouched);
     listen(node(Sorn), &E04S13C01Layer::onSornTouched);
-    listen(node(Jar), &E04S13C01Layer::onJaraTouched);
-    listen(node(Bird), &E04S13C01Layer::onBirdTouched);
-}
-
-// Every chapter starts from the same picture; the fronds stay where they are.
-void E04S13C01Layer::initAnimations() {
-    setScale(1);
-    setPosition(0, 0);
-    for (int id : {Quen, Telo, Ludra, Sorn}) {
-        node(id).play("Idle1", Loop::Yes);
-    }
-    node(Bird).play("Idle0", Loop::Yes);
-    node(Jar).play("Idle1", Loop::No);
-    node(Tent).play("idle1", Loop::Yes);
-    for (int id : {Telo, Quen, Bird, Ludra, Jar, Sorn, Tent}) {
-        node(id).pause();
-    }
-    clearFade();
-}
-
-void E04S13C01Layer::startAnimations() {
-    for (int id : {Telo, Quen, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
-    // The jar stays still until it is tapped.
-    node(Tent).resume();
-    node(Bird).resume();
+    listenToProps();
 }
 
 void E04S13C01Layer::startChapter() {
@@ -212,10 +170,6 @@ void E04S13C01Layer::onSornTouched(AnimationNode& sorn) {
     }
 }
 
-void E04S13C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
-void E04S13C01Layer::onBirdTouched(AnimationNode& bird) { bird_.onTouched(bird); }
-
 void E04S13C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     const bool spoke = section == "Active1" || section == "NT1";
     switch (id) {
@@ -244,31 +198,10 @@ void E04S13C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
             rest(node(Quen), &E04S13C01Layer::onQuenTouched);
         }
         break;
-    case Jar:
-        if (section == "Idle1") {
-            stillJar(node(Jar));
-            listen(node(Jar), &E04S13C01Layer::onJaraTouched);
-        }
-        break;
-    case Bird:
-        bird_.onSectionEnd(node(Bird), section, *this);
+    default:
+        propSectionEnded(id, section);
         break;
     }
-}
-
-void E04S13C01Layer::zoomOut() {
-    closeCamp(kClosingMove, Callback<>(this, &E04S13C01Layer::afterZoomOut));
-}
-
-void E04S13C01Layer::afterZoomOut() { SceneManager::sharedManager()->goToFinishEpisodeScene(); }
-
-void E04S13C01::onPrev() {
-    // Chapter 0 moves on by itself in auto-play, so going back from chapter 1 leaves the scene.
-    EpisodeManager* position = EpisodeManager::sharedManager();
-    if (SceneManager::sharedManager()->autoPlay && position->chapterIndex == 1) {
-        position->chapterIndex = 0;
-    }
-    PelkScene::onPrev();
 }
 
 }  // namespace mokt

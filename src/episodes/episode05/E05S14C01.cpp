@@ -1,10 +1,5 @@
 #include "episodes/episode05/E05S14C01.h"
 
-#include "platform/core/Log.h"
-#include "platform/level/ParallaxNode.h"
-#include "platform/scene/Layer.h"
-#include "story/position/EpisodeManager.h"
-
 namespace mokt {
 namespace {
 
@@ -23,49 +18,33 @@ constexpr NodeRow kNodes[] = {
     campTentRow(Tent),
 };
 
-constexpr int kTintZ = 10;
-constexpr int kFadeZ = 29;
-constexpr float kFadeScale = 100;
+// Startled once, the bird keeps watch, looping, until it is tapped again.
+constexpr ClosingCampLayer::Cast kCast{.children = {Telo, Quen, Ludra, Sorn},
+                                       .bird = Bird,
+                                       .jar = Jar,
+                                       .tent = Tent,
+                                       .birdRest = Loop::Yes};
+
 // Where a line without a bubble place of its own is shown.
 constexpr Point kLineAt{335, 253};
 
 }  // namespace
 
-E05S14C01Layer::E05S14C01Layer()
-    : bird_([this](AnimationNode& bird) { listen(bird, &E05S14C01Layer::onBirdTouched); }) {}
-
+// The fade stays clear: the episode ends without a closing move.
 bool E05S14C01Layer::setUpLayer() {
-    if (!SceneLayer::setUpLayer() ||
-        !buildScene("E01S11C01.plhs", "Episode05/Scene14", kNodes, 2)) {
-        return false;
-    }
-    ParallaxNode* parallax = loader->parallaxNode("Parallax");
-    if (!parallax || !fronts_.find(*loader)) {
-        log("error: E01S11C01.plhs lacks the parallax node or a foreground sprite");
-        return false;
-    }
-    for (int id : {Telo, Quen, Bird, Ludra, Jar, Sorn, Tent}) {
-        parallax->attach(&node(id), {0, 1});
-    }
-    addDuskTint(*mainLayer(), kTintZ);
-    fade_ = ColorLayer::create(Color4B{0, 0, 0, 0});
-    addChild(fade_, kFadeZ);
-    fade_->setScale(kFadeScale);
-    zoom();
-    return true;
+    return SceneLayer::setUpLayer() && buildClosingCamp("Episode05/Scene14", kNodes, 2, kCast);
 }
-
-void E05S14C01Layer::zoom() { fronts_.setOut(); }
 
 void E05S14C01Layer::registerTouches() {
     listen(node(Telo), &E05S14C01Layer::onTeloTouched);
     listen(node(Quen), &E05S14C01Layer::onQuenTouched);
     listen(node(Ludra), &E05S14C01Layer::onLudraTouched);
     listen(node(Sorn), &E05S14C01Layer::onSornTouched);
-    listen(node(Jar), &E05S14C01Layer::onJaraTouched);
-    listen(node(Bird), &E05S14C01Layer::onBirdTouched);
+    listenToProps();
 }
 
+// Only the children are set, and only those that show another section; the bird, the jar and
+// the tent go on from where they are.
 void E05S14C01Layer::initAnimations() {
     setScale(1);
     setPosition(0, 0);
@@ -75,19 +54,6 @@ void E05S14C01Layer::initAnimations() {
             node(id).pause();
         }
     }
-}
-
-// The jar stays still until it is tapped.
-void E05S14C01Layer::startAnimations() {
-    for (int id : {Telo, Quen, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
-    node(Tent).resume();
-    node(Bird).resume();
 }
 
 void E05S14C01Layer::startChapter() {
@@ -157,10 +123,6 @@ void E05S14C01Layer::onTeloTouched(AnimationNode& telo) { react(telo, "NT1"); }
 
 void E05S14C01Layer::onSornTouched(AnimationNode& sorn) { react(sorn, "NT1"); }
 
-void E05S14C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
-void E05S14C01Layer::onBirdTouched(AnimationNode& bird) { bird_.onTouched(bird); }
-
 void E05S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     switch (id) {
     case Telo:
@@ -173,23 +135,9 @@ void E05S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
             rest(node(Quen), &E05S14C01Layer::onQuenTouched);
         }
         break;
-    case Bird:
-        if (section == "Idle1") {
-            // Startled once, it keeps watch, looping, until it is tapped again.
-            rest(node(Bird), &E05S14C01Layer::onBirdTouched, "Idle2");
-        } else {
-            bird_.onSectionEnd(node(Bird), section, *this);
-        }
-        break;
     case Ludra:
         if (section == "Active1" || section == "NT1") {
             rest(node(Ludra), &E05S14C01Layer::onLudraTouched);
-        }
-        break;
-    case Jar:
-        if (section == "Idle1") {
-            stillJar(node(Jar));
-            listen(node(Jar), &E05S14C01Layer::onJaraTouched);
         }
         break;
     case Sorn:
@@ -197,16 +145,10 @@ void E05S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
             rest(node(Sorn), &E05S14C01Layer::onSornTouched);
         }
         break;
+    default:
+        propSectionEnded(id, section);
+        break;
     }
-}
-
-void E05S14C01::onPrev() {
-    // Chapter 0 moves on by itself in auto-play, so going back from chapter 1 leaves the scene.
-    EpisodeManager* position = EpisodeManager::sharedManager();
-    if (SceneManager::sharedManager()->autoPlay && position->chapterIndex == 1) {
-        position->chapterIndex = 0;
-    }
-    PelkScene::onPrev();
 }
 
 }  // namespace mokt

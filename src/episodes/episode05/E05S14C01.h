@@ -4,28 +4,21 @@
 // startles when tapped and the jar rattles. Four chapters: Quen's turn, his line, Ludra's line
 // and his closing line, whose end moves the story on to the end of the episode.
 
-#include "episodes/common/Camp.h"
-#include "episodes/common/CampBird.h"
-#include "episodes/common/SceneLayer.h"
+#include "episodes/common/ClosingCampLayer.h"
+#include "episodes/common/TurnFirstScene.h"
 
 namespace mokt {
 
-class ColorLayer;
-
-class E05S14C01Layer : public Creatable<E05S14C01Layer, SceneLayer> {
+class E05S14C01Layer : public Creatable<E05S14C01Layer, ClosingCampLayer> {
 public:
-    E05S14C01Layer();
     bool setUpLayer();
 
     void registerTouches() override;
     void initAnimations() override;
-    void startAnimations() override;
     void startChapter() override;
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
 private:
-    // The close-up state of the fronds, set once.
-    void zoom();
     void onQuenTurn();
     void onLudraTurn();
     void onQuenSmallBubbleTouched(AnimationNode& bubble);
@@ -34,21 +27,11 @@ private:
     void onLudraTouched(AnimationNode& ludra);
     void onTeloTouched(AnimationNode& telo);
     void onSornTouched(AnimationNode& sorn);
-    void onJaraTouched(AnimationNode& jar);
-    void onBirdTouched(AnimationNode& bird);
     void showQuenText();
     void showLudraText();
     void onSpeakerTouched(AnimationNode& speaker, int bubble);
-
-    CampFronts fronts_;
-    CampBird bird_;
-    // Stays clear: the episode ends without a closing move.
-    Ref<ColorLayer> fade_;
 };
 
-class E05S14C01 : public Creatable<E05S14C01, StoryScene<E05S14C01Layer>> {
-public:
-    void onPrev() override;
-};
+class E05S14C01 : public Creatable<E05S14C01, TurnFirstScene<E05S14C01Layer>> {};
 
 }  // namespace mokt
