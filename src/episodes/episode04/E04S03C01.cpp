@@ -92,6 +92,9 @@ void E04S03C01Layer::initChapter() {
     case 0:
         parallax_->setPosition({0, 0});
         setScale(kCloseScale);
+        // Back from chapter 1 the door would still listen, and a tap would open it and bring
+        // the men in during the narration.
+        node(Door).unregisterTouch();
         break;
     case 1:
         parallax_->setPosition(streetInView());

@@ -108,6 +108,22 @@ TEST_F(OrvanNight, TheMenWaitForTheDoorAndForEachOther) {
     EXPECT_EQ(playedCount("E04S03C01_door_open"), 1u);
 }
 
+// The door listens only in the second chapter: back at the narration it stays shut.
+TEST_F(OrvanNight, BackAtTheStreetsNarrationTheDoorStaysShut) {
+    ASSERT_TRUE(open(kEpisode4, "E04Scene03", 1));
+    tapPrev();
+    ASSERT_EQ(chapter(), 0);
+    tap(*node(0));
+    play(2);
+    EXPECT_EQ(node(0)->currentSection(), "Idle1");
+    EXPECT_EQ(playedCount("E04S03C01_door_open"), 0u);
+    EXPECT_FALSE(arrow(0)->isVisible()) << "no turn for the second man during the narration";
+    tapNext();
+    ASSERT_EQ(chapter(), 1);
+    tap(*node(0));
+    EXPECT_EQ(node(0)->currentSection(), "Active1") << "the second chapter opens it again";
+}
+
 TEST_F(OrvanNight, TheStreetZoomsOutSlowerInArabic) {
     for (int language : {PelkLanguageEnglish, PelkLanguageArabic}) {
         ASSERT_TRUE(open(kEpisode4, "E04Scene03", 0, language));
