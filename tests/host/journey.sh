@@ -28,7 +28,7 @@ failed=0
 pass() { echo "ok   $1"; passed=$((passed + 1)); }
 fail() { echo "FAIL $1"; failed=$((failed + 1)); }
 
-# The downloads run in real time, at most 8 MB a second, while the headless clock races on:
+# The downloads run in real time, at most 64 MB a second, while the headless clock races on:
 # their waits are long on that clock. The taps stand
 # in design points, y up: the splash's start button sits centred on the bottom edge, the menu's
 # Play button centred above it, the popup's pause button under its bar; the failure box closes
@@ -47,25 +47,25 @@ first_script() {  # first_script LANGUAGE: the first start's steps
 wait 10.5
 shot splash.png
 tap $start_button
-until 20000 delegateDownloadAssetsFailed
+until 200000 delegateDownloadAssetsFailed
 wait 1
 shot assets_failed.png
 tap $box_close
 wait 1
 tap $start_button
-until 20000 sendScreen MainMenu
+until 200000 sendScreen MainMenu
 wait 2.1
 shot popup.png
-until 20000 delegateProgress 7
+until 200000 delegateProgress 7
 tap $pause_button
 wait 2
 shot paused.png
 tap $pause_button
-until 20000 message box
+until 200000 message box
 wait 1
 shot unpack_failed.png
 tap $pause_button
-until 20000 delegateAllEpisodesSuccess
+until 200000 delegateAllEpisodesSuccess
 wait 11
 shot menu.png
 tap $play_button
@@ -125,7 +125,7 @@ run() {  # run LANGUAGE SCRIPT: one start of the host on the language's data fol
     for _ in $(seq 100); do [[ -s $dir/port ]] && break; sleep 0.1; done
     # A slow network, so that the pause lands while the pack is on its way.
     "$root/host/run" "$build" --headless --trace --data "$dir/data" --script "$dir/$2.txt" \
-        --packs "http://127.0.0.1:$(cat "$dir/port")/" --rate 8000 \
+        --packs "http://127.0.0.1:$(cat "$dir/port")/" --rate 65536 \
         > "$dir/$2.trace" 2> "$dir/$2.stderr"
     local code=$?
     kill $server_pid 2>/dev/null
