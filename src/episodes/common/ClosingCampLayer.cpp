@@ -85,6 +85,8 @@ void ClosingCampLayer::zoom() { fronts_.setOut(); }
 
 void ClosingCampLayer::clearFade() { fade_->setOpacity(0); }
 
+void ClosingCampLayer::placeFrontsOut() { fronts_.placeOut(); }
+
 void ClosingCampLayer::initAnimations() {
     if (!cast_) {
         return;

@@ -77,6 +77,9 @@ protected:
     void zoom();
     // The fade back to clear, for a chapter that starts again.
     void clearFade();
+    // The fronds back out of the picture for a chapter played again, at the size and colour
+    // they have.
+    void placeFrontsOut();
 
     // The bird and the jar listen for taps, after the children.
     void listenToProps();

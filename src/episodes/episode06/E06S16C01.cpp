@@ -1,12 +1,6 @@
 #include "episodes/episode06/E06S16C01.h"
 
-#include "platform/core/Log.h"
-#include "platform/level/LevelLoader.h"
-#include "platform/level/ParallaxNode.h"
-#include "platform/render/BlendFunc.h"
-#include "platform/scene/Layer.h"
 #include "story/audio/AudioManager.h"
-#include "story/position/EpisodeManager.h"
 
 namespace mokt {
 namespace {
@@ -32,28 +26,14 @@ constexpr NodeRow kNodes[] = {
     {.id = Cat, .file = "Episode06/Scene16/E06S16C01_cat.sam", .sheet = kSheet, .z = 20},
 };
 
-// A multiplying dusk tint over the picture, under the cat.
-constexpr Color4B kDusk{247, 183, 181, 247};
-constexpr BlendFunc kMultiply{BlendFunc::kDstColor, BlendFunc::kOneMinusSrcAlpha};
+// The dusk tint's place on the level layer. Nothing fades this scene out; the
+// fade is there as in the other closing scenes.
 constexpr int kTintZ = 25;
-constexpr float kTintScale = 2;
-// Nothing fades this scene out; the layer is there as in the other closing scenes.
-constexpr int kFadeZ = 29;
-constexpr float kFadeScale = 100;
 
 // Where the children's lines stand when their texts do not say.
 constexpr Point kLineAt{335, 253};
 
 constexpr const char* kDuet = "E06S16C01_sornandludra";
-
-bool oneOf(const std::string& section, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (section == name) {
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -62,28 +42,10 @@ bool E06S16C01Layer::setUpLayer() {
         !buildScene("E01S11C01.plhs", "Episode06/Scene16", kNodes, 2)) {
         return false;
     }
-    ParallaxNode* parallax = loader->parallaxNode("Parallax");
-    if (!parallax || !fronts_.find(*loader)) {
-        log("error: E01S11C01.plhs lacks the parallax node or a foreground sprite");
-        return false;
-    }
-    for (int id : {Telo, Quen, Bird, Ludra, Jar, Sorn, Tent}) {
-        parallax->attach(&node(id), {0, 1});
-    }
-    zoom();
-    tint_ = ColorLayer::create(kDusk);
-    mainLayer()->addChild(tint_, kTintZ);
-    tint_->setScale(kTintScale);
-    tint_->setBlendFunc(kMultiply);
-    fade_ = ColorLayer::create(Color4B{0, 0, 0, 0});
-    addChild(fade_, kFadeZ);
-    fade_->setScale(kFadeScale);
     saveNodesInOrder({Telo, Quen, Bird, Ludra, Jar, Sorn, Tent, Cat});
-    return true;
+    // The cat stays where it is; the fronds stand large and dark in front of the camp.
+    return setUpClosingCamp({Telo, Quen, Bird, Ludra, Jar, Sorn, Tent}, kTintZ);
 }
-
-// The fronds stand large and dark in front of the camp, one to each side.
-void E06S16C01Layer::zoom() { fronts_.setOut(); }
 
 void E06S16C01Layer::registerTouches() {
     listen(node(Telo), &E06S16C01Layer::onTeloTouched);
@@ -106,7 +68,7 @@ void E06S16C01Layer::initAnimations() {
     }
     node(Jar).play("Idle1", Loop::No);
     node(Jar).pause();
-    fade_->setOpacity(0);
+    clearFade();
 }
 
 // The cat and the jar keep still until tapped.
@@ -230,8 +192,6 @@ void E06S16C01Layer::onLudraTouched(AnimationNode& ludra) { react(ludra, "NT1");
 
 void E06S16C01Layer::onSornTouched(AnimationNode& sorn) { react(sorn, "NT1"); }
 
-void E06S16C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
 void E06S16C01Layer::onBirdTouched(AnimationNode& bird) {
     if (bird.currentSection() != "Idle1") {
         return;
@@ -312,15 +272,6 @@ void E06S16C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     }
-}
-
-void E06S16C01::onPrev() {
-    // Chapter 0 moves on by itself in auto-play, so going back from chapter 1 leaves the scene.
-    EpisodeManager* position = EpisodeManager::sharedManager();
-    if (SceneManager::sharedManager()->autoPlay && position->chapterIndex == 1) {
-        position->chapterIndex = 0;
-    }
-    PelkScene::onPrev();
 }
 
 }  // namespace mokt

@@ -4,14 +4,13 @@
 // jar, the bird and the cat answer taps; the cat, tapped while it crouches, pounces at the
 // bird.
 
-#include "episodes/common/Camp.h"
-#include "episodes/common/SceneLayer.h"
+#include "episodes/common/ClosingCampLayer.h"
+#include "episodes/common/TurnFirstScene.h"
 
 namespace mokt {
 
-class ColorLayer;
-
-class E06S16C01Layer : public Creatable<E06S16C01Layer, SceneLayer> {
+// The bird is this scene's own and the cat sits apart, so the camp is set up without its cast.
+class E06S16C01Layer : public Creatable<E06S16C01Layer, ClosingCampLayer> {
 public:
     bool setUpLayer();
 
@@ -22,7 +21,6 @@ public:
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
 private:
-    void zoom();
     void onQuenTurn();
     void onTeloTurn();
     void onQuenSmallBubbleTouched(AnimationNode& bubble);
@@ -35,22 +33,15 @@ private:
     void onQuenTouched(AnimationNode& quen);
     void onLudraTouched(AnimationNode& ludra);
     void onSornTouched(AnimationNode& sorn);
-    void onJaraTouched(AnimationNode& jar);
     void onBirdTouched(AnimationNode& bird);
     void onCatTouched(AnimationNode& cat);
 
-    CampFronts fronts_;
-    Ref<ColorLayer> tint_;
-    Ref<ColorLayer> fade_;
     // From a tap on the bird until its flight of that tap ends.
     bool birdBusy_ = false;
     // The cat's last cry, stopped when its pounce or the scene ends.
     int catEffectId_ = -1;
 };
 
-class E06S16C01 : public Creatable<E06S16C01, StoryScene<E06S16C01Layer>> {
-public:
-    void onPrev() override;
-};
+class E06S16C01 : public Creatable<E06S16C01, TurnFirstScene<E06S16C01Layer>> {};
 
 }  // namespace mokt

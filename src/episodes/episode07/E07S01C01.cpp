@@ -21,10 +21,8 @@ constexpr const char* kPeople = "E07S01C01_sh01.plist";
 // Every line's bubble stands here unless its text places it.
 constexpr Point kLinePoint{322, 253};
 // Where the drop ends, and how far the layer sinks while the zoom brings it in.
-constexpr float kLandedLayerY = -1182;
+constexpr float kLandedLayerY = kCampLayerYFullDrop;
 constexpr float kZoomSink = 432;
-// How far below its table place the left palm waits in the sky framing.
-constexpr float kLeftTreeLowered = 300;
 // The children answering Quen together; other languages than Arabic add their code.
 constexpr const char* kKids = "E07S01C01_kids";
 
@@ -55,10 +53,10 @@ bool isOneOf(const std::string& section, std::initializer_list<const char*> name
 }  // namespace
 
 bool E07S01C01Layer::setUpLayer() {
-    if (!SceneLayer::setUpLayer() || !buildScene(kLevel, kFolder, kNodes, 3) || !setUpCamp()) {
+    if (!SceneLayer::setUpLayer() || !buildCamp(kFolder, kNodes, 3)) {
         return false;
     }
-    saveNodesInOrder({Telo, Quen, Bird, Ludra, Jar, Sorn, Sun, Tent, LeftTree, RightTree, SunRay});
+    saveCampNodes();
     // Spelt so in the log since the first version.
     log("writeablePAth is %s", FileUtils::shared().writablePath().c_str());
     return true;
@@ -89,18 +87,7 @@ void E07S01C01Layer::initAnimations() {
     node(Bird).pause();
     node(Jar).play("Idle1", Loop::No);
     node(Jar).pause();
-    node(Sun).setPosition(origin() + kSunOffset);
-    node(Sun).play("idle1", Loop::Yes);
-    node(Sun).pause();
-    node(SunRay).setPosition(origin() + kSunOffset);
-    node(SunRay).play("Idle1", Loop::No);
-    node(SunRay).pause();
-    node(SunRay).setVisible(false);
-    node(LeftTree).setPosition(origin() + kLeftTreeOffset);
-    node(LeftTree).play("Idle1", Loop::Yes);
-    node(LeftTree).pause();
-    node(RightTree).play("Idle1", Loop::Yes);
-    node(RightTree).pause();
+    restSunAndPalms(LeftPalm::AtTable);
     setPosition(0, 0);
 }
 
@@ -132,7 +119,7 @@ void E07S01C01Layer::initChapter() {
 
 void E07S01C01Layer::zoomOut() {
     frameSky();
-    node(LeftTree).setPosition(node(LeftTree).position() - Point{0, kLeftTreeLowered});
+    lowerLeftPalm();
 }
 
 void E07S01C01Layer::initDown() { frameCamp(kLandedLayerY); }
@@ -285,8 +272,6 @@ void E07S01C01Layer::onLudraTouched(AnimationNode& ludra) {
 // Sorn never has the turn.
 void E07S01C01Layer::onSornTouched(AnimationNode& sorn) { react(sorn, "NT1"); }
 
-void E07S01C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
 void E07S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     switch (id) {
     case Telo:
@@ -308,10 +293,7 @@ void E07S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Jar:
-        if (section == "Idle1") {
-            stillJar(node(Jar));
-            listen(node(Jar), &E07S01C01Layer::onJaraTouched);
-        }
+        onJarSectionEnd(section);
         break;
     case Sorn:
         if (isOneOf(section, {"NT1", "Active1"})) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "episodes/common/Camp.h"
 #include "episodes/common/CampLayer.h"
 
 namespace mokt {
@@ -36,7 +35,6 @@ private:
     void onQuenTouched(AnimationNode& quen);
     void onLudraTouched(AnimationNode& ludra);
     void onSornTouched(AnimationNode& sorn);
-    void onJaraTouched(AnimationNode& jar);
     void showQuenText();
     void showTeloText();
     void showLudraText();

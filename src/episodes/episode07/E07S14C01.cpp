@@ -1,12 +1,6 @@
 #include "episodes/episode07/E07S14C01.h"
 
-#include "platform/actions/Actions.h"
-#include "platform/core/Log.h"
-#include "platform/level/LevelLoader.h"
-#include "platform/level/ParallaxNode.h"
-#include "platform/render/BlendFunc.h"
 #include "story/audio/AudioManager.h"
-#include "story/position/EpisodeManager.h"
 
 namespace mokt {
 namespace {
@@ -41,20 +35,8 @@ constexpr NodeRow kNodes[] = {
      .paused = false},
 };
 
-// A multiplying dusk tint over the level, above the children.
-constexpr Color4B kDusk{247, 183, 181, 247};
-constexpr BlendFunc kMultiply{BlendFunc::kDstColor, BlendFunc::kOneMinusSrcAlpha};
+// The dusk tint's place on the level layer, above the children.
 constexpr int kTintZ = 25;
-constexpr float kTintScale = 2;
-// The fade to black covers the view at any zoom.
-constexpr int kFadeZ = 29;
-constexpr float kFadeScale = 100;
-
-constexpr float kZoomOutSeconds = 5;
-constexpr float kZoomOutScale = 0.668f;
-constexpr Point kZoomOutRise{0, 40};
-constexpr float kFadeWait = 2;
-constexpr float kFadeSeconds = 3;
 
 constexpr int kLastChapter = 5;
 
@@ -66,27 +48,9 @@ bool E07S14C01Layer::setUpLayer() {
         return false;
     }
     saveNodesInOrder({Telo, Quen, Bird, Ludra, Jar, Sorn, Tent, Cat});
-    parallax_ = loader->parallaxNode("Parallax");
-    if (!parallax_ || !fronts_.find(*loader)) {
-        log("error: E01S11C01.plhs lacks the parallax node or a foreground sprite");
-        return false;
-    }
     // The cat stays where it is when the camp moves.
-    for (int id : {Telo, Quen, Bird, Ludra, Jar, Sorn, Tent}) {
-        parallax_->attach(&node(id), {0, 1});
-    }
-    tint_ = ColorLayer::create(kDusk);
-    mainLayer()->addChild(tint_, kTintZ);
-    tint_->setScale(kTintScale);
-    tint_->setBlendFunc(kMultiply);
-    zoom();
-    fade_ = ColorLayer::create(Color4B{0, 0, 0, 0});
-    addChild(fade_, kFadeZ);
-    fade_->setScale(kFadeScale);
-    return true;
+    return setUpClosingCamp({Telo, Quen, Bird, Ludra, Jar, Sorn, Tent}, kTintZ);
 }
-
-void E07S14C01Layer::zoom() { fronts_.setOut(); }
 
 void E07S14C01Layer::registerTouches() {
     listen(node(Telo), &E07S14C01Layer::onTeloTouched);
@@ -109,7 +73,7 @@ void E07S14C01Layer::initAnimations() {
     }
     stillJar(node(Jar));
     settle(node(Tent), "idle1");
-    fade_->setOpacity(0);
+    clearFade();
 }
 
 void E07S14C01Layer::startAnimations() {
@@ -127,7 +91,7 @@ void E07S14C01Layer::startAnimations() {
 void E07S14C01Layer::initChapter() {
     SceneLayer::initChapter();
     if (chapter() <= kLastChapter) {
-        fronts_.placeOut();
+        placeFrontsOut();
     }
 }
 
@@ -232,8 +196,6 @@ void E07S14C01Layer::onQuenTouched(AnimationNode& quen) {
 
 void E07S14C01Layer::onLudraTouched(AnimationNode& ludra) { react(ludra, "NT1"); }
 
-void E07S14C01Layer::onJaraTouched(AnimationNode& jar) { react(jar, "Idle1", "E01S01C01_pot"); }
-
 void E07S14C01Layer::onBirdTouched(AnimationNode& bird) {
     if (bird.currentSection() == "Idle1") {
         react(bird, "Active2", "E07S14C01_BirdRtoL");
@@ -315,36 +277,13 @@ void E07S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     }
 }
 
-// The camera draws back, the fronds come back into place and colour, and the picture fades
-// to black; every move stops with the chapter.
+// The closing move of the first episodes; the cat falls quiet and the bird and the cat stop
+// answering.
 void E07S14C01Layer::zoomOut() {
-    fade_->setOpacity(0);
-    inChapter(this, scaleTo(kZoomOutSeconds, kZoomOutScale));
-    inChapter(this, moveBy(kZoomOutSeconds, kZoomOutRise));
-    fronts_.moveBack(kZoomOutSeconds,
-                     [this](Node* front, Action* move) { inChapter(front, move); });
-    inChapter(fade_, sequence({delay(kFadeWait), fadeIn(kFadeSeconds),
-                               call(this, &E07S14C01Layer::afterZoomOut)}));
+    ClosingCampLayer::zoomOut();
     stopCatSound();
     node(Cat).unregisterTouch();
     node(Bird).unregisterTouch();
-}
-
-void E07S14C01Layer::afterZoomOut() { SceneManager::sharedManager()->goToFinishEpisodeScene(); }
-
-void E07S14C01Layer::leaveScene() {
-    fade_->removeFromParent(true);
-    tint_->removeFromParent(true);
-    SceneLayer::leaveScene();
-}
-
-void E07S14C01::onPrev() {
-    // Chapter 0 moves on by itself in auto-play, so going back from chapter 1 leaves the scene.
-    EpisodeManager* position = EpisodeManager::sharedManager();
-    if (SceneManager::sharedManager()->autoPlay && position->chapterIndex == 1) {
-        position->chapterIndex = 0;
-    }
-    PelkScene::onPrev();
 }
 
 }  // namespace mokt

@@ -5,15 +5,13 @@
 // places and colours, the picture fades to black and the episode ends. Six chapters: Quen's
 // turn, then five lines.
 
-#include "episodes/common/Camp.h"
-#include "episodes/common/SceneLayer.h"
-#include "platform/scene/Layer.h"
+#include "episodes/common/ClosingCampLayer.h"
+#include "episodes/common/TurnFirstScene.h"
 
 namespace mokt {
 
-class ParallaxNode;
-
-class E07S14C01Layer : public Creatable<E07S14C01Layer, SceneLayer> {
+// The bird is this scene's own and the cat sits apart, so the camp is set up without its cast.
+class E07S14C01Layer : public Creatable<E07S14C01Layer, ClosingCampLayer> {
 public:
     bool setUpLayer();
 
@@ -22,14 +20,10 @@ public:
     void startAnimations() override;
     void initChapter() override;
     void startChapter() override;
-    void leaveScene() override;
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
 private:
-    // The starting framing: the fronds large and dark, out of the picture.
-    void zoom();
     void zoomOut();
-    void afterZoomOut();
     void onTeloTurn();
     void onQuenTurn();
     void onSornTurn();
@@ -43,23 +37,15 @@ private:
     void onQuenTouched(AnimationNode& quen);
     void onLudraTouched(AnimationNode& ludra);
     void onSornTouched(AnimationNode& sorn);
-    void onJaraTouched(AnimationNode& jar);
     void onBirdTouched(AnimationNode& bird);
     void onCatTouched(AnimationNode& cat);
     void stopCatSound();
 
-    ParallaxNode* parallax_ = nullptr;
-    CampFronts fronts_;
-    Ref<ColorLayer> tint_;
-    Ref<ColorLayer> fade_;
     // The bird has flown off at a tap of its own and the cat cannot chase it.
     bool birdAway_ = false;
     int catSound_ = -1;
 };
 
-class E07S14C01 : public Creatable<E07S14C01, StoryScene<E07S14C01Layer>> {
-public:
-    void onPrev() override;
-};
+class E07S14C01 : public Creatable<E07S14C01, TurnFirstScene<E07S14C01Layer>> {};
 
 }  // namespace mokt
