@@ -114,6 +114,19 @@ void SceneLayer::settle(AnimationNode& n, const char* section) {
     }
 }
 
+void SceneLayer::settlePaused(AnimationNode& n, const char* section) {
+    if (n.currentSection() != section) {
+        n.play(section, Loop::Yes);
+        n.pause();
+    }
+}
+
+void SceneLayer::settlePaused(std::initializer_list<int> ids, const char* section) {
+    for (int id : ids) {
+        settlePaused(node(id), section);
+    }
+}
+
 Action* SceneLayer::inChapter(Node* target, Action* action) {
     if (target && action) {
         target->runAction(action);

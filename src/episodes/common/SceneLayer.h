@@ -117,6 +117,9 @@ protected:
     }
     // Back to the rest loop when the node is in another section.
     void settle(AnimationNode& n, const char* section = "Idle1");
+    // The same, paused: the picture a chapter starts from, which its start wakes.
+    void settlePaused(AnimationNode& n, const char* section = "Idle1");
+    void settlePaused(std::initializer_list<int> ids, const char* section = "Idle1");
 
     // The nodes to unload on leaving, in this order (buildScene saves them as it makes them).
     void saveNodesInOrder(std::initializer_list<int> ids);

@@ -76,10 +76,7 @@ void E01S02C01Layer::registerTouches() {
 
 void E01S02C01Layer::initAnimations() {
     AnimationNode& orsel = node(Orsel);
-    if (orsel.currentSection() != "Idle1") {
-        orsel.play("Idle1", Loop::Yes);
-        orsel.pause();
-    }
+    settlePaused(orsel);
 }
 
 void E01S02C01Layer::startAnimations() {

@@ -66,15 +66,7 @@ void E04S08C01Layer::registerTouches() {
     listen(node(Onlooker1), &E04S08C01Layer::onCharacterTouched);
 }
 
-void E04S08C01Layer::initAnimations() {
-    for (int id : {Hesk, Onlooker1, Pemrick}) {
-        AnimationNode& n = node(id);
-        if (n.currentSection() != "Idle1") {
-            n.play("Idle1", Loop::Yes);
-            n.pause();
-        }
-    }
-}
+void E04S08C01Layer::initAnimations() { settlePaused({Hesk, Onlooker1, Pemrick}); }
 
 void E04S08C01Layer::startAnimations() {
     for (int id : {Hesk, Onlooker1, Onlooker2, Onlooker3, Pemrick, Wedge}) {

@@ -31,14 +31,6 @@ constexpr NodeRow kNodes[] = {
      .section = "Active2"},
 };
 
-// Plays the rest loop, paused, unless the node already rests.
-void holdAtRest(AnimationNode& n) {
-    if (n.currentSection() != "Idle1") {
-        n.play("Idle1", Loop::Yes);
-        n.pause();
-    }
-}
-
 }  // namespace
 
 bool E04S11C01Layer::setUpLayer() {
@@ -86,8 +78,8 @@ void E04S11C01Layer::initAnimations() {
     case 1:
     case 2:
         node(Durvan2).setVisible(true);
-        holdAtRest(node(Durvan2));
-        holdAtRest(woman);
+        settlePaused(node(Durvan2));
+        settlePaused(woman);
         break;
     default:
         node(Durvan3).setVisible(true);

@@ -47,14 +47,7 @@ void E05S03C01Layer::registerTouches() {
     listen(node(Window), &E05S03C01Layer::onWindowTouched);
 }
 
-void E05S03C01Layer::initAnimations() {
-    for (int id : {Man1, Man2}) {
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
-    }
-}
+void E05S03C01Layer::initAnimations() { settlePaused({Man1, Man2}); }
 
 void E05S03C01Layer::startAnimations() {
     for (int id : {Man1, Man2, Window}) {

@@ -46,10 +46,7 @@ void E05S04C01Layer::registerTouches() {
 
 void E05S04C01Layer::initAnimations() {
     for (int id : kSpeakers) {
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
+        settlePaused(node(id));
     }
 }
 

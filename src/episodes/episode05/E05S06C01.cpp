@@ -92,10 +92,7 @@ void E05S06C01Layer::initAnimations() {
         if (id == Tarnol && chapter() == 4) {
             continue;
         }
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
+        settlePaused(node(id));
     }
     node(Wendrik).setPosition(wendrikPosition_);
     white_->setOpacity(kOverlayRest);

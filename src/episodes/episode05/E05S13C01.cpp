@@ -69,12 +69,7 @@ void E05S13C01Layer::initAnimations() {
         ird.play("Idle1", Loop::Yes);
         ird.pause();
     }
-    for (int id : {Guard1, Guard2, Lesmar, Corvath, Preast}) {
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
-    }
+    settlePaused({Guard1, Guard2, Lesmar, Corvath, Preast});
     const char* queenRest = queenRests_ ? "Idle1" : "Idle2";
     if (node(Queen).currentSection() != queenRest) {
         node(Queen).play(queenRest, Loop::Yes);

@@ -48,12 +48,7 @@ void E05S14C01Layer::registerTouches() {
 void E05S14C01Layer::initAnimations() {
     setScale(1);
     setPosition(0, 0);
-    for (int id : {Quen, Telo, Ludra, Sorn}) {
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
-    }
+    settlePaused({Quen, Telo, Ludra, Sorn});
 }
 
 void E05S14C01Layer::startChapter() {

@@ -47,14 +47,7 @@ void E06S03C01Layer::registerTouches() {
     listen(node(Window), &E06S03C01Layer::onWindowTouched);
 }
 
-void E06S03C01Layer::initAnimations() {
-    for (int id : {Dorvek, Miskel, Tarnol}) {
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
-    }
-}
+void E06S03C01Layer::initAnimations() { settlePaused({Dorvek, Miskel, Tarnol}); }
 
 void E06S03C01Layer::startAnimations() {
     for (int id = Dorvek; id <= WindowLight; ++id) {

@@ -26,14 +26,7 @@ void E06S07C01Layer::registerTouches() {
     listen(node(Wendrik), &E06S07C01Layer::onWendrikTouched);
 }
 
-void E06S07C01Layer::initAnimations() {
-    for (int id : {Dorvek, Miskel, Wendrik}) {
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
-    }
-}
+void E06S07C01Layer::initAnimations() { settlePaused({Dorvek, Miskel, Wendrik}); }
 
 void E06S07C01Layer::startAnimations() {
     for (int id : {Dorvek, Miskel, Wendrik}) {

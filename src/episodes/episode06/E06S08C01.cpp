@@ -40,14 +40,7 @@ void E06S08C01Layer::registerTouches() {
     listen(node(Miskel), &E06S08C01Layer::onMiskelTouched);
 }
 
-void E06S08C01Layer::initAnimations() {
-    for (int id : {Man, Miskel}) {
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
-    }
-}
+void E06S08C01Layer::initAnimations() { settlePaused({Man, Miskel}); }
 
 void E06S08C01Layer::startAnimations() {
     node(Miskel).resume();

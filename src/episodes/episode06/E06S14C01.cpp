@@ -100,14 +100,7 @@ void E06S14C01Layer::registerTouches() {
     listen(node(Window), &E06S14C01Layer::onWindowTouched);
 }
 
-void E06S14C01Layer::initAnimations() {
-    for (int id : {Tarnol, Miskel, Dorvek}) {
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
-    }
-}
+void E06S14C01Layer::initAnimations() { settlePaused({Tarnol, Miskel, Dorvek}); }
 
 void E06S14C01Layer::startAnimations() {
     for (int id = Dorvek; id <= Window; ++id) {

@@ -46,12 +46,7 @@ void E06S15C01Layer::initAnimations() {
         // Under way since the man spoke.
         settle(caravan, "Idle2");
     }
-    for (int id : {Dorvek, Miskel, Man}) {
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
-    }
+    settlePaused({Dorvek, Miskel, Man});
 }
 
 void E06S15C01Layer::startAnimations() {

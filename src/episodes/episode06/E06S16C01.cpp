@@ -60,12 +60,7 @@ void E06S16C01Layer::registerTouches() {
 void E06S16C01Layer::initAnimations() {
     setScale(1);
     setPosition(0, 0);
-    for (int id : {Quen, Telo, Ludra, Sorn}) {
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
-    }
+    settlePaused({Quen, Telo, Ludra, Sorn});
     node(Jar).play("Idle1", Loop::No);
     node(Jar).pause();
     clearFade();

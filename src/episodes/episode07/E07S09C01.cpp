@@ -46,14 +46,7 @@ void E07S09C01Layer::registerTouches() {
     listen(node(Miskel), &E07S09C01Layer::onMiskelTouched);
 }
 
-void E07S09C01Layer::initAnimations() {
-    for (int id : {Dorvek, Miskel}) {
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
-    }
-}
+void E07S09C01Layer::initAnimations() { settlePaused({Dorvek, Miskel}); }
 
 void E07S09C01Layer::startAnimations() {
     node(Dorvek).resume();

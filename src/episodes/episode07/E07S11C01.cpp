@@ -70,12 +70,7 @@ void E07S11C01Layer::initAnimations() {
     if (chapter() < 1) {
         return;
     }
-    for (int id : {ShortMan, TallMan}) {
-        if (node(id).currentSection() != "Idle1") {
-            node(id).play("Idle1", Loop::Yes);
-            node(id).pause();
-        }
-    }
+    settlePaused({ShortMan, TallMan});
 }
 
 void E07S11C01Layer::startAnimations() {

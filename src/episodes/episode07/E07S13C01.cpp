@@ -62,10 +62,7 @@ void E07S13C01Layer::registerTouches() {
 }
 
 void E07S13C01Layer::initAnimations() {
-    if (node(Man).currentSection() != "Idle1") {
-        node(Man).play("Idle1", Loop::Yes);
-        node(Man).pause();
-    }
+    settlePaused(node(Man));
     // A flight cut short by a chapter button would end later and move the camera and the
     // story on again: every chapter starts with the pigeon back on its first frame.
     node(Pigon).play("Active1", Loop::No);
