@@ -37,9 +37,21 @@ constexpr NodeRow kNodes[] = {
     {.id = Cat, .file = "Episode05/Scene01/E05S01C01_cat.sam", .sheet = kSheet, .z = 20},
 };
 
+constexpr CampCatSounds kCatSounds = {
+    .stretch = "E05S01C01_cat2",
+    .pounce = "E05S01C01_cat3",
+    .cry = "E05S01C01_cat1",
+    .birdFlight = "E05S01C01_BirdRtoL",
+};
+
 }  // namespace
 
-E05S01C01Layer::~E05S01C01Layer() { stopCatSound(); }
+E05S01C01Layer::E05S01C01Layer()
+    : cat_(
+          kCatSounds, [this](AnimationNode& cat) { listen(cat, &E05S01C01Layer::onCatTouched); },
+          [this](AnimationNode& bird) { listen(bird, &E05S01C01Layer::onBirdTouched); }) {}
+
+E05S01C01Layer::~E05S01C01Layer() { cat_.fallQuiet(); }
 
 bool E05S01C01Layer::setUpLayer() {
     // The cat sits among the children and comes down with them.
@@ -73,7 +85,7 @@ void E05S01C01Layer::initAnimations() {
     // the lowering that the drop gave it at set-up.
     restSunAndPalms(LeftPalm::Raised);
     setPosition(0, 0);
-    catSound_ = -1;
+    cat_.forgetCry();
 }
 
 void E05S01C01Layer::startAnimations() {
@@ -182,31 +194,9 @@ void E05S01C01Layer::onChildTouched(AnimationNode& child, int bubble, bool turnC
 // Sorn has no turn in this scene: every tap is "not now".
 void E05S01C01Layer::onSornTouched(AnimationNode& sorn) { react(sorn, "NT1"); }
 
-void E05S01C01Layer::onBirdTouched(AnimationNode& bird) {
-    if (bird.currentSection() == "Idle1") {
-        react(bird, "Active2", "E05S01C01_BirdRtoL");
-        birdAway_ = true;
-    }
-}
+void E05S01C01Layer::onBirdTouched(AnimationNode& bird) { cat_.onBirdTouched(bird); }
 
-void E05S01C01Layer::onCatTouched(AnimationNode& cat) {
-    if (cat.currentSection() == "Idle1") {
-        react(cat, "Active1", "E05S01C01_cat2");
-    } else if (cat.currentSection() == "Idle2" && !birdAway_) {
-        // The cat pounces and the bird flies off.
-        react(cat, "Active2");
-        node(Bird).play("Active1", Loop::No);
-        AudioManager::sharedManager()->playEffect("E05S01C01_BirdRtoL");
-        AudioManager::sharedManager()->playEffect("E05S01C01_cat3");
-    }
-}
-
-void E05S01C01Layer::stopCatSound() {
-    if (catSound_ != -1) {
-        AudioManager::sharedManager()->stopEffect(catSound_);
-        catSound_ = -1;
-    }
-}
+void E05S01C01Layer::onCatTouched(AnimationNode& cat) { cat_.onCatTouched(cat, node(Bird)); }
 
 void E05S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     const bool line = section == "Active1" || section == "Active2" || section == "Active3";
@@ -235,25 +225,10 @@ void E05S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         onJarSectionEnd(section);
         break;
     case Bird:
-        if (section == "Active1") {
-            birdAway_ = false;
-            rest(node(Bird), &E05S01C01Layer::onBirdTouched);
-        } else if (section == "Active2") {
-            birdAway_ = false;
-            node(Bird).play("Idle1", Loop::No);
-            listen(node(Bird), &E05S01C01Layer::onBirdTouched);
-        }
+        cat_.onBirdSectionEnd(node(Bird), section);
         break;
     case Cat:
-        if (section == "Active1") {
-            rest(node(Cat), &E05S01C01Layer::onCatTouched, "Idle2");
-        } else if (section == "Active2") {
-            node(Cat).play("Active3", Loop::No);
-            catSound_ = AudioManager::sharedManager()->playEffect("E05S01C01_cat1");
-        } else if (section == "Active3") {
-            stopCatSound();
-            rest(node(Cat), &E05S01C01Layer::onCatTouched);
-        }
+        cat_.onCatSectionEnd(node(Cat), section);
         break;
     }
 }

@@ -3,12 +3,14 @@
 // then Quen, Ludra and Telo talk in turns while a cat stalks the bird. Six chapters: the drop,
 // then five lines.
 
+#include "episodes/common/CampCat.h"
 #include "episodes/common/CampLayer.h"
 
 namespace mokt {
 
 class E05S01C01Layer : public Creatable<E05S01C01Layer, CampLayer> {
 public:
+    E05S01C01Layer();
     ~E05S01C01Layer() override;
     bool setUpLayer();
 
@@ -38,11 +40,8 @@ private:
     // A child's tap: on in the chapters of his or her turn while the arrow shows, otherwise
     // "not now" from rest.
     void onChildTouched(AnimationNode& child, int bubble, bool turnChapter);
-    void stopCatSound();
 
-    // Set while the bird flies off from a tap: the cat cannot chase it then.
-    bool birdAway_ = false;
-    int catSound_ = -1;
+    CampCat cat_;
 };
 
 class E05S01C01 : public Creatable<E05S01C01, StoryScene<E05S01C01Layer>> {};

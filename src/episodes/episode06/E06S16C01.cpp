@@ -35,7 +35,19 @@ constexpr Point kLineAt{335, 253};
 
 constexpr const char* kDuet = "E06S16C01_sornandludra";
 
+constexpr CampCatSounds kCatSounds = {
+    .stretch = "E06S16C01_cat2",
+    .pounce = "E06S16C01_cat3",
+    .cry = "E05S01C01_cat1",
+    .birdFlight = "E06S16C01_BirdRtoL",
+};
+
 }  // namespace
+
+E06S16C01Layer::E06S16C01Layer()
+    : cat_(
+          kCatSounds, [this](AnimationNode& cat) { listen(cat, &E06S16C01Layer::onCatTouched); },
+          [this](AnimationNode& bird) { listen(bird, &E06S16C01Layer::onBirdTouched); }) {}
 
 bool E06S16C01Layer::setUpLayer() {
     if (!SceneLayer::setUpLayer() ||
@@ -148,10 +160,7 @@ void E06S16C01Layer::showSornAndLudraText() {
 }
 
 void E06S16C01Layer::onSceneFinished(const std::string&) {
-    if (catEffectId_ != -1) {
-        AudioManager::sharedManager()->stopEffect(catEffectId_);
-        catEffectId_ = -1;
-    }
+    cat_.fallQuiet();
     onNext();
 }
 
@@ -187,30 +196,9 @@ void E06S16C01Layer::onLudraTouched(AnimationNode& ludra) { react(ludra, "NT1");
 
 void E06S16C01Layer::onSornTouched(AnimationNode& sorn) { react(sorn, "NT1"); }
 
-void E06S16C01Layer::onBirdTouched(AnimationNode& bird) {
-    if (bird.currentSection() != "Idle1") {
-        return;
-    }
-    react(bird, "Active2", "E06S16C01_BirdRtoL");
-    birdBusy_ = true;
-}
+void E06S16C01Layer::onBirdTouched(AnimationNode& bird) { cat_.onBirdTouched(bird); }
 
-// Tapped at rest the cat stretches and crouches; tapped crouching it pounces at the bird,
-// unless the bird is already off on a flight of its own.
-void E06S16C01Layer::onCatTouched(AnimationNode& cat) {
-    AudioManager* audio = AudioManager::sharedManager();
-    if (cat.currentSection() == "Idle1") {
-        cat.play("Active1", Loop::No);
-        cat.unregisterTouch();
-        audio->playEffect("E06S16C01_cat2");
-    } else if (cat.currentSection() == "Idle2" && !birdBusy_) {
-        cat.play("Active2", Loop::No);
-        node(Bird).play("Active1", Loop::No);
-        audio->playEffect("E06S16C01_BirdRtoL");
-        cat.unregisterTouch();
-        audio->playEffect("E06S16C01_cat3");
-    }
-}
+void E06S16C01Layer::onCatTouched(AnimationNode& cat) { cat_.onCatTouched(cat, node(Bird)); }
 
 void E06S16C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     switch (id) {
@@ -225,15 +213,7 @@ void E06S16C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Bird:
-        if (section == "Active1") {
-            birdBusy_ = false;
-            rest(node(Bird), &E06S16C01Layer::onBirdTouched);
-        } else if (section == "Active2") {
-            // Its idle runs once after a tap and then holds its last frame.
-            node(Bird).play("Idle1", Loop::No);
-            birdBusy_ = false;
-            listen(node(Bird), &E06S16C01Layer::onBirdTouched);
-        }
+        cat_.onBirdSectionEnd(node(Bird), section);
         break;
     case Ludra:
         if (oneOf(section, {"Active1", "NT1"})) {
@@ -252,19 +232,7 @@ void E06S16C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Cat:
-        if (section == "Active1") {
-            rest(node(Cat), &E06S16C01Layer::onCatTouched, "Idle2");
-        } else if (section == "Active2") {
-            node(Cat).play("Active3", Loop::No);
-            catEffectId_ = AudioManager::sharedManager()->playEffect("E05S01C01_cat1");
-        } else if (section == "Active3") {
-            node(Cat).play("Idle1", Loop::Yes);
-            if (catEffectId_ != -1) {
-                AudioManager::sharedManager()->stopEffect(catEffectId_);
-                catEffectId_ = -1;
-            }
-            listen(node(Cat), &E06S16C01Layer::onCatTouched);
-        }
+        cat_.onCatSectionEnd(node(Cat), section);
         break;
     }
 }

@@ -4,6 +4,7 @@
 // jar, the bird and the cat answer taps; the cat, tapped while it crouches, pounces at the
 // bird.
 
+#include "episodes/common/CampCat.h"
 #include "episodes/common/ClosingCampLayer.h"
 #include "episodes/common/TurnFirstScene.h"
 
@@ -12,6 +13,7 @@ namespace mokt {
 // The bird is this scene's own and the cat sits apart, so the camp is set up without its cast.
 class E06S16C01Layer : public Creatable<E06S16C01Layer, ClosingCampLayer> {
 public:
+    E06S16C01Layer();
     bool setUpLayer();
 
     void registerTouches() override;
@@ -36,10 +38,7 @@ private:
     void onBirdTouched(AnimationNode& bird);
     void onCatTouched(AnimationNode& cat);
 
-    // From a tap on the bird until its flight of that tap ends.
-    bool birdBusy_ = false;
-    // The cat's last cry, stopped when its pounce or the scene ends.
-    int catEffectId_ = -1;
+    CampCat cat_;
 };
 
 class E06S16C01 : public Creatable<E06S16C01, TurnFirstScene<E06S16C01Layer>> {};

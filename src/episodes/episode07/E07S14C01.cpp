@@ -40,7 +40,19 @@ constexpr int kTintZ = 25;
 
 constexpr int kLastChapter = 5;
 
+constexpr CampCatSounds kCatSounds = {
+    .stretch = "E07S14C01_cat2",
+    .pounce = "E07S14C01_cat3",
+    .cry = "E07S14C01_cat1",
+    .birdFlight = "E07S14C01_BirdRtoL",
+};
+
 }  // namespace
+
+E07S14C01Layer::E07S14C01Layer()
+    : cat_(
+          kCatSounds, [this](AnimationNode& cat) { listen(cat, &E07S14C01Layer::onCatTouched); },
+          [this](AnimationNode& bird) { listen(bird, &E07S14C01Layer::onBirdTouched); }) {}
 
 bool E07S14C01Layer::setUpLayer() {
     if (!SceneLayer::setUpLayer() ||
@@ -191,30 +203,9 @@ void E07S14C01Layer::onQuenTouched(AnimationNode& quen) {
 
 void E07S14C01Layer::onLudraTouched(AnimationNode& ludra) { react(ludra, "NT1"); }
 
-void E07S14C01Layer::onBirdTouched(AnimationNode& bird) {
-    if (bird.currentSection() == "Idle1") {
-        react(bird, "Active2", "E07S14C01_BirdRtoL");
-        birdAway_ = true;
-    }
-}
+void E07S14C01Layer::onBirdTouched(AnimationNode& bird) { cat_.onBirdTouched(bird); }
 
-void E07S14C01Layer::onCatTouched(AnimationNode& cat) {
-    if (cat.currentSection() == "Idle1") {
-        react(cat, "Active1", "E07S14C01_cat2");
-    } else if (cat.currentSection() == "Idle2" && !birdAway_) {
-        // The cat chases the bird away.
-        react(cat, "Active2", "E07S14C01_cat3");
-        node(Bird).play("Active1", Loop::No);
-        AudioManager::sharedManager()->playEffect("E07S14C01_BirdRtoL");
-    }
-}
-
-void E07S14C01Layer::stopCatSound() {
-    if (catSound_ != -1) {
-        AudioManager::sharedManager()->stopEffect(catSound_);
-        catSound_ = -1;
-    }
-}
+void E07S14C01Layer::onCatTouched(AnimationNode& cat) { cat_.onCatTouched(cat, node(Bird)); }
 
 void E07S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     switch (id) {
@@ -232,14 +223,7 @@ void E07S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Bird:
-        if (section == "Active1") {  // chased by the cat
-            rest(node(Bird), &E07S14C01Layer::onBirdTouched);
-            birdAway_ = false;
-        } else if (section == "Active2") {  // flown after a tap
-            node(Bird).play("Idle1", Loop::No);
-            listen(node(Bird), &E07S14C01Layer::onBirdTouched);
-            birdAway_ = false;
-        }
+        cat_.onBirdSectionEnd(node(Bird), section);
         break;
     case Ludra:
         if (section == "NT1") {
@@ -258,16 +242,7 @@ void E07S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Cat:
-        if (section == "Active1") {
-            rest(node(Cat), &E07S14C01Layer::onCatTouched, "Idle2");
-        } else if (section == "Active2") {
-            node(Cat).play("Active3", Loop::No);
-            catSound_ = AudioManager::sharedManager()->playEffect("E07S14C01_cat1");
-        } else if (section == "Active3") {
-            node(Cat).play("Idle1", Loop::Yes);
-            stopCatSound();
-            listen(node(Cat), &E07S14C01Layer::onCatTouched);
-        }
+        cat_.onCatSectionEnd(node(Cat), section);
         break;
     }
 }
@@ -276,7 +251,7 @@ void E07S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
 // answering.
 void E07S14C01Layer::zoomOut() {
     ClosingCampLayer::zoomOut();
-    stopCatSound();
+    cat_.fallQuiet();
     node(Cat).unregisterTouch();
     node(Bird).unregisterTouch();
 }

@@ -5,6 +5,7 @@
 // places and colours, the picture fades to black and the episode ends. Six chapters: Quen's
 // turn, then five lines.
 
+#include "episodes/common/CampCat.h"
 #include "episodes/common/ClosingCampLayer.h"
 #include "episodes/common/TurnFirstScene.h"
 
@@ -13,6 +14,7 @@ namespace mokt {
 // The bird is this scene's own and the cat sits apart, so the camp is set up without its cast.
 class E07S14C01Layer : public Creatable<E07S14C01Layer, ClosingCampLayer> {
 public:
+    E07S14C01Layer();
     bool setUpLayer();
 
     void registerTouches() override;
@@ -39,11 +41,8 @@ private:
     void onSornTouched(AnimationNode& sorn);
     void onBirdTouched(AnimationNode& bird);
     void onCatTouched(AnimationNode& cat);
-    void stopCatSound();
 
-    // The bird has flown off at a tap of its own and the cat cannot chase it.
-    bool birdAway_ = false;
-    int catSound_ = -1;
+    CampCat cat_;
 };
 
 class E07S14C01 : public Creatable<E07S14C01, TurnFirstScene<E07S14C01Layer>> {};
