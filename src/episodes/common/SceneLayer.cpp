@@ -108,6 +108,15 @@ void SceneLayer::react(AnimationNode& n, const char* section, const char* sound)
     n.unregisterTouch();
 }
 
+void SceneLayer::nextOrReact(AnimationNode& speaker, int bubble, const char* section,
+                             const char* sound) {
+    if (endTurn(bubble)) {
+        onNext();
+    } else {
+        react(speaker, section, sound);
+    }
+}
+
 void SceneLayer::settle(AnimationNode& n, const char* section) {
     if (n.currentSection() != section) {
         n.play(section, Loop::Yes);

@@ -109,6 +109,10 @@ protected:
     }
     // Plays a section once and stops listening until it ends; with a sound, the sound too.
     void react(AnimationNode& n, const char* section, const char* sound = nullptr);
+    // A tap on a speaker: the story goes on when it was his turn (`bubble` names it), and
+    // otherwise he answers with a reaction, as `react` plays it.
+    void nextOrReact(AnimationNode& speaker, int bubble, const char* section,
+                     const char* sound = nullptr);
     // Back to the rest loop ("Idle1" unless told), listening again.
     template <class T>
     void rest(AnimationNode& n, void (T::*handler)(AnimationNode&), const char* section = "Idle1") {

@@ -182,11 +182,7 @@ void E01S04C01Layer::zoomOut() {
 void E01S04C01Layer::onOrselSmallBubbleTouched(AnimationNode&) { onOrselTouched(node(Orsel)); }
 
 void E01S04C01Layer::onOrselTouched(AnimationNode& orsel) {
-    if (endTurn(OrselBubble)) {
-        onNext();
-    } else {
-        react(orsel, "Active3");
-    }
+    nextOrReact(orsel, OrselBubble, "Active3");
 }
 
 void E01S04C01Layer::onCarpetTouched(AnimationNode& carpet) {

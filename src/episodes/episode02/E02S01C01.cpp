@@ -185,11 +185,7 @@ void E02S01C01Layer::onHeskTouched(AnimationNode& hesk) {
     if (heldQuiz()) {
         return;
     }
-    if (endTurn(HeskBubble)) {
-        onNext();
-    } else {
-        react(hesk, "NT1");
-    }
+    nextOrReact(hesk, HeskBubble, "NT1");
 }
 
 void E02S01C01Layer::onLudraTouched(AnimationNode& ludra) {

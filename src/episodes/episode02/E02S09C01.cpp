@@ -186,20 +186,10 @@ void E02S09C01Layer::onHeskTouched(AnimationNode& hesk) {
 }
 
 void E02S09C01Layer::onLudraTouched(AnimationNode& ludra) {
-    if (endTurn(LudraBubble)) {
-        onNext();
-    } else {
-        react(ludra, "NT1");
-    }
+    nextOrReact(ludra, LudraBubble, "NT1");
 }
 
-void E02S09C01Layer::onSornTouched(AnimationNode& sorn) {
-    if (endTurn(SornBubble)) {
-        onNext();
-    } else {
-        react(sorn, "NT1");
-    }
-}
+void E02S09C01Layer::onSornTouched(AnimationNode& sorn) { nextOrReact(sorn, SornBubble, "NT1"); }
 
 void E02S09C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     const bool lineOrNT = oneOf(section, {"Active1", "Active2", "Active3", "Active4", "NT1"});

@@ -332,27 +332,15 @@ void E03S06C01Layer::onMan02SmallBubbleTouched(AnimationNode&) { onMan02Touched(
 void E03S06C01Layer::onMan03SmallBubbleTouched(AnimationNode&) { onMan03Touched(node(Man03)); }
 
 void E03S06C01Layer::onMan01Touched(AnimationNode& man) {
-    if (endTurn(Man01Bubble)) {
-        onNext();
-    } else {
-        react(man, "NT", "E03S06C01_man01");
-    }
+    nextOrReact(man, Man01Bubble, "NT", "E03S06C01_man01");
 }
 
 void E03S06C01Layer::onMan02Touched(AnimationNode& man) {
-    if (endTurn(Man02Bubble)) {
-        onNext();
-    } else {
-        react(man, "NT1", "E03S06C01_man02");
-    }
+    nextOrReact(man, Man02Bubble, "NT1", "E03S06C01_man02");
 }
 
 void E03S06C01Layer::onMan03Touched(AnimationNode& man) {
-    if (endTurn(Man03Bubble)) {
-        onNext();
-    } else {
-        react(man, "NT1", "E03S06C01_man03");
-    }
+    nextOrReact(man, Man03Bubble, "NT1", "E03S06C01_man03");
 }
 
 void E03S06C01Layer::OnAnimSectionEnd(int id, const std::string& section) {

@@ -140,11 +140,7 @@ void E04S04C01Layer::onM1Touch(AnimationNode& man) { onManTouched(man, M1Bubble)
 void E04S04C01Layer::onM2Touch(AnimationNode& man) { onManTouched(man, M2Bubble); }
 
 void E04S04C01Layer::onManTouched(AnimationNode& man, int bubble) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(man, "NT");
-    }
+    nextOrReact(man, bubble, "NT");
 }
 
 // The light strikes once: its touch goes whatever its section.

@@ -234,11 +234,7 @@ void E04S06C01Layer::onTarnolTouched(AnimationNode& tarnol) {
 }
 
 void E04S06C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble, const char* sound) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, "NT", sound);
-    }
+    nextOrReact(speaker, bubble, "NT", sound);
 }
 
 void E04S06C01Layer::onCupTouched(AnimationNode& cup) { react(cup, "Active1", "E01S01C01_pot"); }

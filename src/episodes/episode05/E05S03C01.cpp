@@ -136,21 +136,9 @@ void E05S03C01Layer::onMan1SmallBubbleTouched(AnimationNode&) { onMan1Touched(no
 
 void E05S03C01Layer::onMan2SmallBubbleTouched(AnimationNode&) { onMan2Touched(node(Man2)); }
 
-void E05S03C01Layer::onMan1Touched(AnimationNode& man) {
-    if (endTurn(Man1Bubble)) {
-        onNext();
-    } else {
-        react(man, "NT1");
-    }
-}
+void E05S03C01Layer::onMan1Touched(AnimationNode& man) { nextOrReact(man, Man1Bubble, "NT1"); }
 
-void E05S03C01Layer::onMan2Touched(AnimationNode& man) {
-    if (endTurn(Man2Bubble)) {
-        onNext();
-    } else {
-        react(man, "NT1");
-    }
-}
+void E05S03C01Layer::onMan2Touched(AnimationNode& man) { nextOrReact(man, Man2Bubble, "NT1"); }
 
 void E05S03C01Layer::onWindowTouched(AnimationNode& window) {
     window.unregisterTouch();

@@ -182,11 +182,7 @@ void E05S04C01Layer::onKafer2Touched(AnimationNode& kafer2) {
 void E05S04C01Layer::onWomanTouched(AnimationNode& woman) { onSpeakerTouched(woman, WomanBubble); }
 
 void E05S04C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, "NT");
-    }
+    nextOrReact(speaker, bubble, "NT");
 }
 
 void E05S04C01Layer::OnAnimSectionEnd(int id, const std::string& section) {

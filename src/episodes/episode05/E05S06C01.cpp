@@ -282,11 +282,7 @@ void E05S06C01Layer::onWendrikTouched(AnimationNode&) {
 }
 
 void E05S06C01Layer::onManTouched(AnimationNode& man, int bubble) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(man, "NT");
-    }
+    nextOrReact(man, bubble, "NT");
 }
 
 void E05S06C01Layer::listenInVision(bool listening) {

@@ -247,11 +247,7 @@ void E05S12C01Layer::onTarnolTouched(AnimationNode& tarnol) {
 void E05S12C01Layer::onIrdTouched(AnimationNode& ird) { onSpeakerTouched(ird, IrdBubble, "NT"); }
 
 void E05S12C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble, const char* notNow) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, notNow);
-    }
+    nextOrReact(speaker, bubble, notNow);
 }
 
 void E05S12C01Layer::onLightTouched(AnimationNode& light) {

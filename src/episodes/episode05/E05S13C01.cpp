@@ -320,20 +320,12 @@ void E05S13C01Layer::onPreastTouched(AnimationNode& priest) {
 }
 
 void E05S13C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, "NT");
-    }
+    nextOrReact(speaker, bubble, "NT");
 }
 
 // Out of turn the guard knocks his staff on the floor.
 void E05S13C01Layer::onGuard1Touched(AnimationNode& guard) {
-    if (endTurn(Guard1Bubble)) {
-        onNext();
-    } else {
-        react(guard, "Active1", "E05S13C01_guardhitGround");
-    }
+    nextOrReact(guard, Guard1Bubble, "Active1", "E05S13C01_guardhitGround");
 }
 
 void E05S13C01Layer::onGuard2Touched(AnimationNode& guard) {

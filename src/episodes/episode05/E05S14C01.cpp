@@ -106,11 +106,7 @@ void E05S14C01Layer::onQuenTouched(AnimationNode& quen) { onSpeakerTouched(quen,
 void E05S14C01Layer::onLudraTouched(AnimationNode& ludra) { onSpeakerTouched(ludra, LudraBubble); }
 
 void E05S14C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, "NT1");
-    }
+    nextOrReact(speaker, bubble, "NT1");
 }
 
 // Telo and Sorn have no turn; a tap on them leaves the speaker's arrow as it is.

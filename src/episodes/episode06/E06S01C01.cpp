@@ -251,20 +251,10 @@ void E06S01C01Layer::onQuenTouched(AnimationNode& quen) {
     }
 }
 
-void E06S01C01Layer::onSornTouched(AnimationNode& sorn) {
-    if (endTurn(SornBubble)) {
-        onNext();
-    } else {
-        react(sorn, "NT2");
-    }
-}
+void E06S01C01Layer::onSornTouched(AnimationNode& sorn) { nextOrReact(sorn, SornBubble, "NT2"); }
 
 void E06S01C01Layer::onLudraTouched(AnimationNode& ludra) {
-    if (endTurn(LudraBubble)) {
-        onNext();
-    } else {
-        react(ludra, "NT1");
-    }
+    nextOrReact(ludra, LudraBubble, "NT1");
 }
 
 void E06S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {

@@ -128,11 +128,7 @@ void E06S03C01Layer::onTarnolTouched(AnimationNode& tarnol) {
 }
 
 void E06S03C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, "NT1");
-    }
+    nextOrReact(speaker, bubble, "NT1");
 }
 
 // Out of its rest loop the window only stops listening, until the next chapter start.

@@ -127,11 +127,7 @@ void E06S07C01Layer::onWendrikTouched(AnimationNode& wendrik) {
 }
 
 void E06S07C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble, const char* notNow) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, notNow);
-    }
+    nextOrReact(speaker, bubble, notNow);
 }
 
 // The passes of Dorvek's second rest loop are let be: he stays in it until he speaks, is

@@ -127,20 +127,10 @@ void E06S08C01Layer::onQuraishiSmallBubbleTouched(AnimationNode&) { onQuraishiTo
 
 void E06S08C01Layer::onMiskelSmallBubbleTouched(AnimationNode&) { onMiskelTouched(node(Miskel)); }
 
-void E06S08C01Layer::onQuraishiTouched(AnimationNode& man) {
-    if (endTurn(ManBubble)) {
-        onNext();
-    } else {
-        react(man, "NT");
-    }
-}
+void E06S08C01Layer::onQuraishiTouched(AnimationNode& man) { nextOrReact(man, ManBubble, "NT"); }
 
 void E06S08C01Layer::onMiskelTouched(AnimationNode& miskel) {
-    if (endTurn(MiskelBubble)) {
-        onNext();
-    } else {
-        react(miskel, "NT1");
-    }
+    nextOrReact(miskel, MiskelBubble, "NT1");
 }
 
 void E06S08C01Layer::OnAnimSectionEnd(int id, const std::string& section) {

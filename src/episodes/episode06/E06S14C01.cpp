@@ -221,27 +221,15 @@ void E06S14C01Layer::onMiskelSmallBubbleTouched(AnimationNode&) { onMiskelTouche
 void E06S14C01Layer::onTarnolSmallBubbleTouched(AnimationNode&) { onTarnolTouched(node(Tarnol)); }
 
 void E06S14C01Layer::onDorvekTouch(AnimationNode& dorvek) {
-    if (endTurn(DorvekBubble)) {
-        onNext();
-    } else {
-        react(dorvek, "NT1", "E06S14C01_swallow");
-    }
+    nextOrReact(dorvek, DorvekBubble, "NT1", "E06S14C01_swallow");
 }
 
 void E06S14C01Layer::onMiskelTouched(AnimationNode& miskel) {
-    if (endTurn(MiskelBubble)) {
-        onNext();
-    } else {
-        react(miskel, "NT", "E03S04C01_badManDrinkngWine");
-    }
+    nextOrReact(miskel, MiskelBubble, "NT", "E03S04C01_badManDrinkngWine");
 }
 
 void E06S14C01Layer::onTarnolTouched(AnimationNode& tarnol) {
-    if (endTurn(TarnolBubble)) {
-        onNext();
-    } else {
-        react(tarnol, "NT1", "E03S04C01_badManDrinkngWine");
-    }
+    nextOrReact(tarnol, TarnolBubble, "NT1", "E03S04C01_badManDrinkngWine");
 }
 
 void E06S14C01Layer::onCupTouched(AnimationNode& cup) { react(cup, "Active1", "E01S01C01_pot"); }

@@ -137,11 +137,7 @@ void E06S15C01Layer::onMiskelTouched(AnimationNode& miskel) {
 void E06S15C01Layer::onManTouched(AnimationNode& man) { onSpeakerTouched(man, ManBubble); }
 
 void E06S15C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, "NT");
-    }
+    nextOrReact(speaker, bubble, "NT");
 }
 
 void E06S15C01Layer::OnAnimSectionEnd(int id, const std::string&) {

@@ -176,21 +176,9 @@ void E06S16C01Layer::onQuenSmallBubbleTouched(AnimationNode&) { onQuenTouched(no
 
 void E06S16C01Layer::onTeloSmallBubbleTouched(AnimationNode&) { onTeloTouched(node(Telo)); }
 
-void E06S16C01Layer::onTeloTouched(AnimationNode& telo) {
-    if (endTurn(TeloBubble)) {
-        onNext();
-    } else {
-        react(telo, "NT1");
-    }
-}
+void E06S16C01Layer::onTeloTouched(AnimationNode& telo) { nextOrReact(telo, TeloBubble, "NT1"); }
 
-void E06S16C01Layer::onQuenTouched(AnimationNode& quen) {
-    if (endTurn(QuenBubble)) {
-        onNext();
-    } else {
-        react(quen, "NT1");
-    }
-}
+void E06S16C01Layer::onQuenTouched(AnimationNode& quen) { nextOrReact(quen, QuenBubble, "NT1"); }
 
 void E06S16C01Layer::onLudraTouched(AnimationNode& ludra) { react(ludra, "NT1"); }
 

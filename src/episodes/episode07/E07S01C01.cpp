@@ -245,28 +245,12 @@ void E07S01C01Layer::onQuenSmallBubbleTouched(AnimationNode&) { onQuenTouched(no
 
 void E07S01C01Layer::onLudraSmallBubbleTouched(AnimationNode&) { onLudraTouched(node(Ludra)); }
 
-void E07S01C01Layer::onTeloTouched(AnimationNode& telo) {
-    if (endTurn(TeloBubble)) {
-        onNext();
-    } else {
-        react(telo, "NT1");
-    }
-}
+void E07S01C01Layer::onTeloTouched(AnimationNode& telo) { nextOrReact(telo, TeloBubble, "NT1"); }
 
-void E07S01C01Layer::onQuenTouched(AnimationNode& quen) {
-    if (endTurn(QuenBubble)) {
-        onNext();
-    } else {
-        react(quen, "NT1");
-    }
-}
+void E07S01C01Layer::onQuenTouched(AnimationNode& quen) { nextOrReact(quen, QuenBubble, "NT1"); }
 
 void E07S01C01Layer::onLudraTouched(AnimationNode& ludra) {
-    if (endTurn(LudraBubble)) {
-        onNext();
-    } else {
-        react(ludra, "NT1");
-    }
+    nextOrReact(ludra, LudraBubble, "NT1");
 }
 
 // Sorn never has the turn.

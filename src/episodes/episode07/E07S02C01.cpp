@@ -300,11 +300,7 @@ void E07S02C01Layer::onMan02Touched(AnimationNode& man) { onSpeakerTouched(man, 
 void E07S02C01Layer::onWomanTouched(AnimationNode& woman) { onSpeakerTouched(woman, WomanBubble); }
 
 void E07S02C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, "NT");
-    }
+    nextOrReact(speaker, bubble, "NT");
 }
 
 void E07S02C01Layer::onCharacterTouched(AnimationNode& figure) {

@@ -174,11 +174,7 @@ void E07S04C01Layer::onTarnolTouched(AnimationNode& tarnol) {
 }
 
 void E07S04C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, "NT");
-    }
+    nextOrReact(speaker, bubble, "NT");
 }
 
 // A tap while the carpet or a cup still moves takes its touch away until the next chapter.

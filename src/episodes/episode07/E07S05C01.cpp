@@ -148,13 +148,7 @@ void E07S05C01Layer::onManTouched(AnimationNode&) {
     }
 }
 
-void E07S05C01Layer::onWomanTouched(AnimationNode& woman) {
-    if (endTurn(WomanBubble)) {
-        onNext();
-    } else {
-        react(woman, "NT");
-    }
-}
+void E07S05C01Layer::onWomanTouched(AnimationNode& woman) { nextOrReact(woman, WomanBubble, "NT"); }
 
 void E07S05C01Layer::manAndDoorReact() {
     node(Man).play("NT", Loop::No);

@@ -180,11 +180,7 @@ void E07S07C01Layer::onMiskelTouched(AnimationNode& miskel) {
 }
 
 void E07S07C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, "NT");
-    }
+    nextOrReact(speaker, bubble, "NT");
 }
 
 void E07S07C01Layer::OnAnimSectionEnd(int id, const std::string& section) {

@@ -123,11 +123,7 @@ void E07S09C01Layer::onDorvekTouched(AnimationNode&) {
 }
 
 void E07S09C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, "NT");
-    }
+    nextOrReact(speaker, bubble, "NT");
 }
 
 void E07S09C01Layer::OnAnimSectionEnd(int id, const std::string& section) {

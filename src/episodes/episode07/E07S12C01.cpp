@@ -124,11 +124,7 @@ void E07S12C01Layer::onDurvanTouched(AnimationNode& durvan) {
 void E07S12C01Layer::onManTouched(AnimationNode& man) { onSpeakerTouched(man, ManBubble); }
 
 void E07S12C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble) {
-    if (endTurn(bubble)) {
-        onNext();
-    } else {
-        react(speaker, "NT");
-    }
+    nextOrReact(speaker, bubble, "NT");
 }
 
 void E07S12C01Layer::onJarsTouched(AnimationNode& jars) {

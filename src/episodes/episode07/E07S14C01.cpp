@@ -175,21 +175,9 @@ void E07S14C01Layer::onQuenSmallBubbleTouched(AnimationNode&) { onQuenTouched(no
 
 void E07S14C01Layer::onSornSmallBubbleTouched(AnimationNode&) { onSornTouched(node(Sorn)); }
 
-void E07S14C01Layer::onTeloTouched(AnimationNode& telo) {
-    if (endTurn(TeloBubble)) {
-        onNext();
-    } else {
-        react(telo, "NT1");
-    }
-}
+void E07S14C01Layer::onTeloTouched(AnimationNode& telo) { nextOrReact(telo, TeloBubble, "NT1"); }
 
-void E07S14C01Layer::onSornTouched(AnimationNode& sorn) {
-    if (endTurn(SornBubble)) {
-        onNext();
-    } else {
-        react(sorn, "NT1");
-    }
-}
+void E07S14C01Layer::onSornTouched(AnimationNode& sorn) { nextOrReact(sorn, SornBubble, "NT1"); }
 
 void E07S14C01Layer::onQuenTouched(AnimationNode& quen) {
     if (endTurn(QuenBubble)) {
