@@ -527,6 +527,12 @@ class SceneReader:
             node = self.nodes[speaker]
             if 'framing' in ch:
                 node = self.framed(node, c.get(ch, 'framing', dict, where), where)
+            # The heads of the others, where the same framing shows them: a bubble keeps
+            # clear of them when it can.
+            others = [n for name, n in self.nodes.items()
+                      if name != speaker and n.get('figure')]
+            if 'framing' in ch:
+                others = [self.framed(n, ch['framing'], where) for n in others]
             avatar = 'E%02d_av%s' % (self.episode, node['called'])
             self.out.avatars.setdefault(avatar, self.avatar_svg(node))
             for lang in LANGS:
@@ -535,7 +541,7 @@ class SceneReader:
                     sound = '%s_%s%02d%s_%s' % (self.name, speaker, index, 'abcdefgh'[i], lang)
                     self.out.voices.append((sound, lang, line[lang], self.voice(node, lang)))
                     subs.append({'text': line[lang], 'audioFileName': sound,
-                                 'bubble': self.bubble(node, line[lang], lang)})
+                                 'bubble': self.bubble(node, line[lang], lang, others)})
                 e = entry[lang]
                 e['text'] = ' '.join(s['text'] for s in subs)
                 e['audioFileName'] = subs[0]['audioFileName']
@@ -626,7 +632,7 @@ class SceneReader:
         y = min(y, SCREEN_H - ARROW_CANVAS[1] / 2 - 2)
         return {'x': int(round(x)), 'y': int(round(y))}
 
-    def bubble(self, node, text, lang):
+    def bubble(self, node, text, lang, others=()):
         width, height = self.book.measure(text, lang, BUBBLE_WRAP)
         if width < 24:
             # The bubble's centre piece is scaled to (label width - 20): a shorter line
@@ -638,15 +644,29 @@ class SceneReader:
         tip = BUBBLE_SIDE + BUBBLE_ARROW[0] * BUBBLE_TIP
         # The arrow hangs below the bubble: its tip is A.height - 4 below the lower edge.
         y = top + 4 + BUBBLE_ARROW[1] - 4
-        x = hx - tip
-        direction, flip = 0, False
-        if x + bw > SCREEN_W - 4:
-            x = hx - bw + tip
-            direction, flip = 1, True
-        x = max(4.0, min(x, SCREEN_W - 4 - bw))
         y = max(4.0, min(y, SCREEN_H - 4 - bh))
+        # To the right of the head unless it leaves the screen there; to the left when only
+        # that side keeps the bubble off another speaker's head.
+        right, left = hx - tip, hx - bw + tip
+        x, direction, flip = right, 0, False
+        if right + bw > SCREEN_W - 4:
+            x, direction, flip = left, 1, True
+        elif left >= 4 and self.heads_under(right, y, bw, bh, others) > \
+                self.heads_under(left, y, bw, bh, others):
+            x, direction, flip = left, 1, True
+        x = max(4.0, min(x, SCREEN_W - 4 - bw))
         return {'position': {'x': int(round(x)), 'y': int(round(y))},
                 'arrowDirection': direction, 'arrowFlip': flip}
+
+    def heads_under(self, x, y, width, height, others):
+        """How many of the other figures' heads a bubble with its lower left corner at (x, y)
+        would cover (a head: 30 points wide, 30 deep under the figure's top)."""
+        count = 0
+        for other in others:
+            hx, top = self.head(other)
+            if hx + 15 > x and hx - 15 < x + width and top > y and top - 30 < y + height:
+                count += 1
+        return count
 
     def avatar_svg(self, node):
         """A round portrait of the figure's head for the character bubble and the drawer."""

@@ -243,6 +243,19 @@ class BuiltBook(unittest.TestCase):
         keys = walk['parts'][0]['keys']
         self.assertAlmostEqual(keys[-1][1] - keys[0][1], -340, delta=0.5)
 
+    def test_a_bubble_keeps_clear_of_another_speakers_head_when_it_can(self):
+        # Dorvek stands left of Miskel in the room of episode 6 and speaks first: to his right
+        # his bubble would cover Miskel's head, so it stands to his left, its arrow on its right.
+        folder = self.path('episodes', 'assets', 'Episodes', 'Episode06')
+        group = load(os.path.join(folder, 'episode06.plist'))['Scenes'].index(['E06Scene14'])
+        texts = load(os.path.join(folder, 'episode06_en.plist'))
+        miskel = texts['TouchArrow'][group][0]['position']
+        for sub in texts['Text'][group][0][1]['subText']:
+            bubble = sub['bubble']
+            self.assertTrue(bubble['arrowFlip'], sub['text'])
+            # At most the full width of a bubble (166 points) from its left edge.
+            self.assertLessEqual(bubble['position']['x'] + 166, miskel['x'] - 15, sub['text'])
+
     def test_downloads_unpack_into_the_writable_path(self):
         for base, needed in (('MoktSharedAssets', 'assets/Audio/Bubble_CrossOut.mp3'),
                              ('MoktAllEpisodes', 'assets/Episodes/Episode01/episode01_en.plist')):
