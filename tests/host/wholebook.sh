@@ -10,14 +10,15 @@
 # The data folder starts with one settings file: the interface language, auto-play on (the
 # switch of the side drawer) and the tutorial marked as shown (the journey runs it).
 #
-# Usage: wholebook.sh BUILD_DIR WORK_DIR LANGUAGE WIDTHxHEIGHT
+# Usage: wholebook.sh BUILD_DIR TEST_CLASSES WORK_DIR LANGUAGE WIDTHxHEIGHT
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$1
-work=$2
-language=$3
-size=$4
+classes=$2
+work=$3
+language=$4
+size=$5
 book=$root/build/book
 if [[ ! -d $book/package || ! -d $book/downloads ]]; then
     echo "skip: the sample book is not built (cmake --build ... --target book)"
@@ -72,6 +73,12 @@ next_button="590 24"
 # The steps a scene needs beyond auto-play, right after the trace names it.
 scene_steps() {
     case $1 in
+    E0?Scene01)
+        # Each episode's opening camp is drawn in the window's asset set (its first chapter
+        # stands long enough for the shot).
+        echo "wait 4"
+        echo "shot $1.png"
+        ;;
     Pacman | FallingDatesIntro | CatchMuslimGame)
         # The game's intro stands once the fade is over; its exit button goes on with the story.
         echo "wait 3"
@@ -217,6 +224,14 @@ done
 # The coin decides at each end whether the prompt comes first; it adds a loading scene between
 # the episode's last scene and the next scene (or the main menu).
 last_scenes=$(for list in "${episodes[@]}"; do printf '%s\n' $list | tail -n 1; done)
+for n in 1 2 3 4 5 6 7; do
+    if /usr/lib/jvm/java-17-openjdk-amd64/bin/java -Djava.awt.headless=true -cp "$classes" \
+        zq.orvanta.test.ShotCheck "$work/E0${n}Scene01.png" > /dev/null; then
+        pass "episode $n's first scene shows a drawing"
+    else
+        fail "episode $n's first scene shows a drawing"
+    fi
+done
 prompts=$(awk -v lasts="$(echo $last_scenes)" '
     BEGIN { split(lasts, l, " "); for (i in l) last[l[i]] = 1 }
     $2 == "scene" { if (counting && loaders == 3) p++; counting = ($3 in last); loaders = 0 }
