@@ -7,8 +7,9 @@
 # The trace must name every scene in the book's order, once each, and hold no error and no
 # warning of the virtual machine. The packs come over HTTP from tests/host/packs_server.py.
 #
-# The data folder starts with one settings file: the interface language, auto-play on (the
-# switch of the side drawer) and the tutorial marked as shown (the journey runs it).
+# The data folder starts with one settings file: the interface language and the tutorial
+# marked as shown (the journey runs it). Auto-play is switched on in the side drawer over the
+# title card.
 #
 # Usage: wholebook.sh BUILD_DIR TEST_CLASSES WORK_DIR LANGUAGE WIDTHxHEIGHT
 set -uo pipefail
@@ -63,16 +64,30 @@ episodes=(
 # the menu's Play button above it; the prompt's close button at the top right of its card; the
 # next episode's Continue button at the bottom right of its card; the games' exit buttons 10
 # points inside the top left corner; the chapter's next button 6 points inside the bottom right.
+# The side drawer's button and its auto-play switch stand where they are in both languages.
 start_button="307 20"
 play_button="307 77"
 prompt_close="441 279"
 continue_button="422 77"
 game_exit="25 359"
 next_button="590 24"
+drawer_open="600 334"
+autoplay_switch="588 24"
+drawer_close="316 334"
 
 # The steps a scene needs beyond auto-play, right after the trace names it.
 scene_steps() {
     case $1 in
+    Intro)
+        # Auto-play on, through the side drawer's switch: the drawer opens from its button at
+        # the top right, the switch sits in its bottom right corner, the button closes it.
+        echo "wait 2"
+        echo "tap $drawer_open"
+        echo "wait 2"
+        echo "tap $autoplay_switch"
+        echo "wait 1"
+        echo "tap $drawer_close"
+        ;;
     E0?Scene01)
         # Each episode's opening camp is drawn in the window's asset set (its first chapter
         # stands long enough for the shot).
@@ -163,8 +178,6 @@ cat > "$work/data/settings.plist" <<PLIST
 <dict>
 	<key>PelkLanguage</key>
 	<string>$language</string>
-	<key>PelkAutoPlay</key>
-	<true/>
 	<key>PelkIsTutorialShowed</key>
 	<true/>
 </dict>
@@ -199,6 +212,7 @@ expect() {  # expect NAME PATTERN: a trace line, led by the clock, matches
 expect "the library launches with the $set_name set" "launch $size scale "
 expect "the shared assets come for the $set_name set" "startDownload$"
 expect "the episodes pack is the $set_name one" "startDownloadAll MoktAllEpisodes_${set_name} "
+expect "the drawer's switch turns auto-play on" "sendEvent UX On AutoPlay$"
 
 # Every scene once, in the book's order.
 for list in "${episodes[@]}"; do printf '%s\n' $list; done > "$work/expected_scenes.txt"
