@@ -276,5 +276,13 @@ else
     pass "no warning or exception of the virtual machine"
 fi
 
+# A report of the sanitizers ends the run; it is named here beside the exit code.
+if grep -E -q "runtime error|Sanitizer" "$work/trace.txt" "$work/stderr.txt"; then
+    fail "no report of the sanitizers"
+    grep -E "runtime error|Sanitizer" "$work/trace.txt" "$work/stderr.txt" | head -n 10
+else
+    pass "no report of the sanitizers"
+fi
+
 echo "$passed passed, $failed failed"
 ((failed == 0))
