@@ -317,7 +317,7 @@ class Book:
                             'version': 1.0, 'state': 2})
         self.data(produce, 'package', 'Menus/EpisodesURL.plist', plist.dumps(entries))
 
-    def add_sheet(self, produce, kind, sheet, frames, path):
+    def add_sheet(self, produce, kind, sheet, frames, path, copy=False):
         if not frames:
             raise BookError(path, 'the sheet %s has no frames' % sheet)
         names = [f for f, _ in frames]
@@ -345,7 +345,9 @@ class Book:
             plist_rel = self.place(kind, sheet, set_name)
             png_rel = self.place(kind, base + '.png', set_name)
             key = digest(VERSION, 'sheet', frames, scale)
-            task = Task('sheet %s/%s' % (set_name, sheet), key, [plist_rel, png_rel], render.build_sheet,
+            # A sheet copied into the package beside its pack's own is a task of its own.
+            name = 'sheet %s/%s%s' % (set_name, sheet, ' in the package' if copy else '')
+            task = Task(name, key, [plist_rel, png_rel], render.build_sheet,
                         (plist_rel, png_rel, frames, scale))
             self.emit(produce, task, kind, set_name)
 
@@ -467,11 +469,16 @@ class Book:
         folder = 'Episodes/Episode%02d' % number
         self.data(produce, 'episodes', '%s/episode%02d.plist' % (folder, number),
                   plist.dumps({'Scenes': scenes_table, 'Audio': audio_table}))
-        for lang in LANGS:
-            self.data(produce, 'episodes', '%s/episode%02d_%s.plist' % (folder, number, lang),
-                      plist.dumps({'Text': text_tables[lang], 'TouchArrow': arrow_table}))
-        if avatars:
-            self.add_sheet(produce, 'episodes', 'E%02d_avatars_sh01.plist' % number, sorted(avatars.items()), path)
+        # The main menu reads the first episode's texts and its drawer the first episode's
+        # avatars before any pack has come: the package holds them too.
+        kinds = ('episodes', 'package') if number == 1 else ('episodes',)
+        for kind in kinds:
+            for lang in LANGS:
+                self.data(produce, kind, '%s/episode%02d_%s.plist' % (folder, number, lang),
+                          plist.dumps({'Text': text_tables[lang], 'TouchArrow': arrow_table}))
+            if avatars:
+                self.add_sheet(produce, kind, 'E%02d_avatars_sh01.plist' % number, sorted(avatars.items()), path,
+                               copy=kind == 'package')
 
     def add_screens(self, produce):
         # Several screens may draw from one sheet (the dialogs share the framed card): each

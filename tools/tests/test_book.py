@@ -278,6 +278,20 @@ class BuiltBook(unittest.TestCase):
             self.assertIn('assets/hd/E01S01C01_01_sh01.png', z.namelist())
             self.assertIn('assets/Episode01/Scene01/ar/E01S01C01_telo.sam', z.namelist())
 
+    def test_the_package_holds_what_the_menu_reads_before_the_packs(self):
+        # The main menu loads the first episode's texts, and its drawer the first episode's
+        # avatars, while the all-episodes pack may not have come yet.
+        folder = ('Episodes', 'Episode01')
+        for lang in ('en', 'ar'):
+            name = 'episode01_%s.plist' % lang
+            self.assertEqual(load(self.path('package', *folder, name)),
+                             load(self.path('episodes', 'assets', *folder, name)))
+        for set_name in ('sd', 'hd', 'ipadhd'):
+            sheet = load(self.path('package', set_name, 'E01_avatars_sh01.plist'))
+            self.assertEqual(sheet['frames'], load(self.path('episodes', 'assets', set_name,
+                                                             'E01_avatars_sh01.plist'))['frames'])
+            self.assertTrue(os.path.exists(self.path('package', set_name, 'E01_avatars_sh01.png')))
+
 
 class BadDescriptions(unittest.TestCase):
     """Each broken description stops the build with its file and the reason."""

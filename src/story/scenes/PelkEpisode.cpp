@@ -34,6 +34,8 @@ PelkScene* makeSceneFromTable(const std::string& key, const SceneFactoryRow* row
                 log("error: scene %s could not be made", key.c_str());
                 return nullptr;
             }
+            // One line a scene made, so that a host's trace shows where the story goes.
+            log("scene %s", key.c_str());
             SceneManager::sharedManager()->goToScene(scene, true);
             return scene;
         }
