@@ -305,6 +305,33 @@ TEST_F(StoryCore, DownloadedSoundsAreTriedFirstFromTheSecondEpisodeOn) {
     EXPECT_EQ(audio->pathForSound("line"), copy.string());
 }
 
+TEST_F(StoryCore, AGroupsSoundsStartWithItsScenesAndStopWhenTheyLeave) {
+    const Value music{ValueMap{{"audioFileName", "tune"}, {"isMusic", true}}};
+    const Value second{ValueMap{{"audioFileName", "drums"}, {"isMusic", "1"}}};
+    writePropertyList(
+        package("Episodes/Episode01/episode01.plist"),
+        ValueMap{{"Scenes", ValueArray{ValueArray{"A", "B"}, ValueArray{"C"}, ValueArray{"D"}}},
+                 {"Audio", ValueArray{ValueArray{music, ValueMap{{"audioFileName", ""}}, second,
+                                                 ValueMap{{"audioFileName", "wind"}}}}}});
+    EpisodeManager* position = EpisodeManager::sharedManager();
+    position->goToEpisode(0, 0, 0, 0);
+    settle();
+    AudioManager* audio = AudioManager::sharedManager();
+    EXPECT_EQ(audio->musicIds().size(), 2u) << "both tunes, past the entry without a name";
+    EXPECT_EQ(audio->bgEffectIds().size(), 1u) << "a sound that is not music is a background";
+    const auto lines = host.lines();
+    for (const char* played : {"playAudio Audio/tune.mp3 true", "playAudio Audio/drums.mp3 true",
+                               "playAudio Audio/wind.mp3 true"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), played), lines.end()) << played;
+    }
+
+    // Group 1 has no sounds: the scene that leaves takes its own with it.
+    position->goToScene(-1, 1, 0, 0);
+    settle();
+    EXPECT_TRUE(audio->musicIds().empty());
+    EXPECT_TRUE(audio->bgEffectIds().empty());
+}
+
 TEST_F(StoryCore, HomeStopsTheMusicThatSpansScenes) {
     EpisodeManager* position = EpisodeManager::sharedManager();
     position->goToEpisode(0, 0, 0, 0);
