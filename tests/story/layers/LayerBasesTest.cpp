@@ -1,10 +1,12 @@
-// The story layers' bases on the sample book: the trail of stars under a finger, and the
-// animation files that a leaving layer lets go unless the scene coming in uses them too.
+// The story layers' bases on the sample book: the trail of stars under a finger (also after a
+// low-memory release), and the animation files that a leaving layer lets go unless the scene
+// coming in uses them too.
 
 #include <gtest/gtest.h>
 
 #include "platform/animation/AnimationFile.h"
 #include "platform/input/Touch.h"
+#include "platform/render/SpriteFrame.h"
 #include "platform/scene/Transition.h"
 #include "story/layers/PelkLayer.h"
 #include "support/StoryStage.h"
@@ -50,6 +52,11 @@ TEST_F(LayerBasesTest, TheStarTrailLeavesAStarEveryTenPointsAndEachStarGoes) {
     Node* main = layer->loader->levelLayer("MAIN_LAYER");
     ASSERT_TRUE(main);
     const size_t before = main->children().size();
+    // The frames as a low-memory release leaves them between two stars: the star's is gone.
+    SpriteFrameCache::shared().addSpriteFramesWithFile("Hud_sh01.plist");
+    step();
+    SpriteFrameCache::shared().removeUnusedSpriteFrames();
+    ASSERT_EQ(SpriteFrameCache::shared().spriteFrameByName("hud_star"), nullptr);
 
     Touch finger(1, {100, 100});
     EXPECT_FALSE(layer->touchBegan(&finger)) << "without stars a touch is not the layer's";
