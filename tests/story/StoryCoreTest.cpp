@@ -188,6 +188,52 @@ TEST_F(StoryCore, NavigationWalksChaptersScenesAndGroups) {
     EXPECT_EQ(position->episodeSceneIndex, 3) << "one past the last group";
 }
 
+TEST_F(StoryCore, PreviousWithinAGroupOpensTheSceneBeforeAtItsLastChapter) {
+    EpisodeManager* position = EpisodeManager::sharedManager();
+    position->goToEpisode(0, 0, 1, 0);
+    settle();
+    position->goToPrevChapter();
+    settle();
+    EXPECT_EQ(position->episodeSceneIndex, 0);
+    EXPECT_EQ(position->sceneIndex, 0);
+    EXPECT_EQ(position->chapterIndex, 1) << "scene A's last chapter";
+    ASSERT_TRUE(position->currentScene());
+
+    position->resetScene();
+    settle();
+    EXPECT_EQ(position->sceneIndex, 0);
+    EXPECT_EQ(position->chapterIndex, 0) << "the same scene from its first chapter";
+}
+
+TEST_F(StoryCore, TheLoadingSceneShowsTheSpinnerAsksOnceAndNeverStrandsTheChild) {
+    const auto count = [&](const std::string& line) {
+        const auto lines = host.lines();
+        return std::count(lines.begin(), lines.end(), line);
+    };
+    EpisodeManager* position = EpisodeManager::sharedManager();
+    position->goToEpisode(0, 0, 0, 0);
+    settle();
+    ASSERT_TRUE(position->currentScene());
+    EXPECT_EQ(count("showLoader true"), 1);
+    EXPECT_EQ(count("showLoader false"), 1) << "gone with the loading scene";
+
+    // A position that names no scene of the book leads to the main menu, not to a spinner that
+    // stays for ever.
+    Ref<Scene> menu = Scene::create();
+    std::vector<std::pair<int, bool>> asked;
+    SceneDirectory::shared().mainMenu = [&](int marketEpisode, bool skipIntro) -> Scene* {
+        asked.emplace_back(marketEpisode, skipIntro);
+        return menu.get();
+    };
+    host.calls.clear();
+    position->goToScene(-1, 5, 0, 0);
+    advance(6);
+    EXPECT_EQ(Director::shared().runningScene(), menu.get());
+    EXPECT_EQ(asked, (std::vector<std::pair<int, bool>>{{0, true}}));
+    EXPECT_EQ(count("showLoader true"), 2) << "both loading scenes showed it";
+    EXPECT_GE(count("showLoader false"), 2) << "and neither left it up";
+}
+
 TEST_F(StoryCore, EnteringAnEpisodeTellsAnalyticsAndTheLastReadDate) {
     EpisodeManager::sharedManager()->goToEpisode(0, -1, -1, -1);
     const auto lines = host.lines();
@@ -257,6 +303,33 @@ TEST_F(StoryCore, DownloadedSoundsAreTriedFirstFromTheSecondEpisodeOn) {
     EXPECT_EQ(audio->pathForSound("line"), "Audio/line.mp3") << "episode 1 is packaged";
     EpisodeManager::sharedManager()->episodeIndex = 1;
     EXPECT_EQ(audio->pathForSound("line"), copy.string());
+}
+
+TEST_F(StoryCore, AGroupsSoundsStartWithItsScenesAndStopWhenTheyLeave) {
+    const Value music{ValueMap{{"audioFileName", "tune"}, {"isMusic", true}}};
+    const Value second{ValueMap{{"audioFileName", "drums"}, {"isMusic", "1"}}};
+    writePropertyList(
+        package("Episodes/Episode01/episode01.plist"),
+        ValueMap{{"Scenes", ValueArray{ValueArray{"A", "B"}, ValueArray{"C"}, ValueArray{"D"}}},
+                 {"Audio", ValueArray{ValueArray{music, ValueMap{{"audioFileName", ""}}, second,
+                                                 ValueMap{{"audioFileName", "wind"}}}}}});
+    EpisodeManager* position = EpisodeManager::sharedManager();
+    position->goToEpisode(0, 0, 0, 0);
+    settle();
+    AudioManager* audio = AudioManager::sharedManager();
+    EXPECT_EQ(audio->musicIds().size(), 2u) << "both tunes, past the entry without a name";
+    EXPECT_EQ(audio->bgEffectIds().size(), 1u) << "a sound that is not music is a background";
+    const auto lines = host.lines();
+    for (const char* played : {"playAudio Audio/tune.mp3 true", "playAudio Audio/drums.mp3 true",
+                               "playAudio Audio/wind.mp3 true"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), played), lines.end()) << played;
+    }
+
+    // Group 1 has no sounds: the scene that leaves takes its own with it.
+    position->goToScene(-1, 1, 0, 0);
+    settle();
+    EXPECT_TRUE(audio->musicIds().empty());
+    EXPECT_TRUE(audio->bgEffectIds().empty());
 }
 
 TEST_F(StoryCore, HomeStopsTheMusicThatSpansScenes) {

@@ -2,6 +2,7 @@
 
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
+#include "platform/render/SpriteFrame.h"
 #include "platform/text/Label.h"
 #include "story/bubbles/BubbleFrame.h"
 #include "story/settings/SceneManager.h"
@@ -34,6 +35,9 @@ const char* buttonFrame(int type) {
 }
 
 MenuItemSprite* frameButton(const std::string& frame, MenuCallback action) {
+    // The owner loaded the HUD sheet when its screen began; a low-memory release since then
+    // drops the frames that nothing shows, and a timed bubble comes much later.
+    SpriteFrameCache::shared().addSpriteFramesWithFile("Hud_sh01.plist");
     Sprite* normal = Sprite::createWithSpriteFrameName(frame + "N");
     Sprite* pressed = Sprite::createWithSpriteFrameName(frame + "S");
     return MenuItemSprite::create(normal ? normal : Sprite::create(), pressed, std::move(action));

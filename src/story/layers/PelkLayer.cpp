@@ -3,6 +3,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/core/Chance.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrame.h"
 #include "platform/scene/Director.h"
 #include "story/settings/SceneManager.h"
 
@@ -119,6 +120,9 @@ void PelkLayer::touchMoved(Touch* touch) {
 
 void PelkLayer::addStar(Point location) {
     Node* mainLayer = loader ? loader->levelLayer("MAIN_LAYER") : nullptr;
+    // Between two stars nothing holds the star's frame, so a low-memory release may have
+    // dropped it since the scene loaded the HUD sheet; the sheet is read again only then.
+    SpriteFrameCache::shared().addSpriteFramesWithFile("Hud_sh01.plist");
     Sprite* star = Sprite::createWithSpriteFrameName("hud_star");
     if (!mainLayer || !star) {
         return;

@@ -76,6 +76,16 @@ TEST_F(BubbleLayerTest, OneButtonWidensTheBubbleAndStandsRightOfTheText) {
     EXPECT_NEAR(share->buttonMenu()->position().y, share->contentSize().height / 2, 0.01f);
 }
 
+TEST_F(BubbleLayerTest, AButtonKeepsItsPictureAfterALowMemoryRelease) {
+    // A timed bubble comes long after its screen loaded the HUD; nothing held the frames since.
+    step();
+    SpriteFrameCache::shared().removeUnusedSpriteFrames();
+    ASSERT_EQ(SpriteFrameCache::shared().spriteFrameByName("msgBubble_shareN"), nullptr);
+    Ref<BubbleLayer> share = bubble(kShort, NewsCellShare, true);
+    ASSERT_NE(share->firstButton(), nullptr);
+    EXPECT_EQ(share->firstButton()->contentSize(), kShareButton);
+}
+
 TEST_F(BubbleLayerTest, TheRateBubbleShowsYesLeftOfNoAndBothCallTheSameAction) {
     stageScene();
     Ref<BubbleLayer> rate = bubble(kShort, NewsCellRate, true);
