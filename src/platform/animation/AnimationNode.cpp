@@ -68,6 +68,8 @@ bool AnimationNode::play(const std::string& name, Loop loop) {
     if (!section) {
         return false;
     }
+    // One line a section started, so that a host's trace shows what plays.
+    log("section %s %s", fileName_.c_str(), name.c_str());
     section_ = section;
     loop_ = loop == Loop::Yes;
     paused_ = false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/actions/Actions.h"
+#include "platform/core/Log.h"
 #include "platform/files/PropertyList.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"
@@ -160,7 +161,11 @@ void PelkScene::initChapter() {
     mainLayer->initChapter();
 }
 
-void PelkScene::startChapter() { mainLayer->startChapter(); }
+void PelkScene::startChapter() {
+    // One line a chapter started, so that a host's trace shows where the story is.
+    log("chapter %d", EpisodeManager::sharedManager()->chapterIndex);
+    mainLayer->startChapter();
+}
 
 void PelkScene::endChapter() { mainLayer->endChapter(); }
 
