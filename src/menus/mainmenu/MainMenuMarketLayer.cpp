@@ -28,6 +28,9 @@ constexpr int kContentZ = 11;
 constexpr int kMessageBoxZ = 32;
 constexpr Size kPictureBox{140, 130};
 constexpr float kWordsWidth = 170;
+// The card is drawn narrow for the finish screen, where a button stands beside it; the
+// showcase holds a picture, its words and a row of seven points, and widens it to this.
+constexpr float kShowcaseWidth = 400;
 constexpr float kPageFadeSeconds = 0.15f;
 constexpr Color3B kCounterColor{251, 233, 187};
 // Ahead of the panorama, behind the dialogs.
@@ -82,6 +85,7 @@ bool MainMenuMarketLayer::setUpLayer() {
         return false;
     }
     backdrop->setPosition(win.width / 2, win.height / 2);
+    backdrop->setScaleX(std::max(1.0f, kShowcaseWidth / backdrop->contentSize().width));
     addChild(backdrop, kBackgroundZ);
 
     page = Node::create();
@@ -138,7 +142,7 @@ bool MainMenuMarketLayer::setUpLayer() {
     if (!prevItem || !nextItem || !downloadItem || !shareItem || !notifyItem) {
         return false;
     }
-    const float halfWidth = backdrop->contentSize().width / 2;
+    const float halfWidth = backdrop->boundingBox().size.width / 2;
     // The arrows stand at the ends of the bar, clear of the words.
     prevItem->setPosition(card.x - halfWidth + 24, card.y - 110);
     nextItem->setPosition(card.x + halfWidth - 24, card.y - 110);
