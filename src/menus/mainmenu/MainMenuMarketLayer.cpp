@@ -23,6 +23,8 @@ namespace mokt {
 namespace {
 
 constexpr const char* kSheet = "Market_sh01.plist";
+constexpr const char* kBarSheet = "MarketOffer_sh01.plist";
+constexpr float kProgressBarScale = 0.5f;
 constexpr int kBackgroundZ = 10;
 constexpr int kContentZ = 11;
 constexpr int kMessageBoxZ = 32;
@@ -127,7 +129,22 @@ bool MainMenuMarketLayer::setUpLayer() {
         return false;
     }
     progressLabel->setPosition(card.x + 90, card.y - 85);
-    addChild(progressLabel, kContentZ);
+    addChild(progressLabel, kContentZ + 1);
+    // The download popup's bar, set small under the progress text.
+    SpriteFrameCache::shared().addSpriteFramesWithFile(kBarSheet);
+    progressTrack = framed("downloadBarBg");
+    progressBar = framed("downloadBar");
+    if (progressTrack && progressBar) {
+        progressTrack->setScale(kProgressBarScale);
+        progressTrack->setPosition(card.x + 90, card.y - 85);
+        addChild(progressTrack, kContentZ);
+        progressBar->setAnchorPoint({0, 0.5f});
+        // The fill starts where the track's rim ends.
+        const float rim =
+            (progressTrack->contentSize().width - progressBar->contentSize().width) / 2;
+        progressBar->setPosition(rim, progressTrack->contentSize().height / 2);
+        progressTrack->addChild(progressBar);
+    }
 
     prevItem = button("Market_prevN", "Market_prevS",
                       MenuCallback(this, &MainMenuMarketLayer::onPrevTouched));
@@ -210,6 +227,9 @@ void MainMenuMarketLayer::showState() {
     if (state != EpisodeStateDownloading) {
         progressLabel->setString("");
     }
+    if (progressTrack) {
+        progressTrack->setVisible(state == EpisodeStateDownloading);
+    }
 }
 
 void MainMenuMarketLayer::showEpisode(int index) {
@@ -256,16 +276,25 @@ void MainMenuMarketLayer::onDownloadTouched(MenuItem*) {
     states->downloads[size_t(index)] = download;
     states->setMarketStateForEpisode(index, EpisodeStateDownloading);
     download->startDownload();
-    progressLabel->setString("0%");
+    showProgress(0);
     showState();
 }
 
 void MainMenuMarketLayer::onDownloadProgress(const Value& progress) {
     const int index = int(progress["index"].asInt());
     if (index == currentEpisode) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%i%%", int(progress["perc"].asFloat()));
-        progressLabel->setString(text);
+        // The host reports the fraction done, 0 to 1.
+        showProgress(progress["perc"].asFloat());
+    }
+}
+
+void MainMenuMarketLayer::showProgress(float fraction) {
+    fraction = std::clamp(std::isfinite(fraction) ? fraction : 0.0f, 0.0f, 1.0f);
+    char text[16];
+    std::snprintf(text, sizeof text, "%i%%", int(fraction * 100));
+    progressLabel->setString(text);
+    if (progressBar) {
+        progressBar->setScaleX(fraction);
     }
 }
 
