@@ -248,6 +248,9 @@ TEST_F(TutorialLayerTest, TheWholeSequenceFromWelcomeToStart) {
     EXPECT_EQ(drawerCalls.back(), "toggle");
     EXPECT_EQ(tutorial->textLabel->string(), "en:Tutorial_Text_Note");
     EXPECT_TRUE(tutorial->startMenu->isVisible());
+    // The note stands where the story's title may be: the dim closes over the story.
+    advance(0.4f);
+    EXPECT_EQ(tutorial->opacity(), 255);
 
     // 12 -> 13: Start; the guide leaves, the layer fades and goes.
     Ref<TutorialLayer> keep = tutorial;

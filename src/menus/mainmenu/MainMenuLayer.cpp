@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "bridge/OperatorConfig.h"
 #include "bridge/PelkAPI.h"
 #include "menus/mainmenu/MainMenuScene.h"
 #include "platform/actions/Actions.h"
@@ -34,9 +35,8 @@ constexpr float kLevelCloudStepSeconds = 0.3f;
 constexpr float kLevelCloudStep = 2;
 // The parallax node carries the avatar's bubbles, which stand over the whole panorama.
 constexpr int kBubbleHostZ = 40;
-// The share picture of each language, and where feedback goes.
+// The share picture of each language.
 constexpr const char* kShareImagePattern = "https://mokt.example/share/menu_%s.png";
-constexpr const char* kFeedbackAddress = "feedback@mokt.example";
 
 MessagesManager* messages() { return MessagesManager::sharedManager(); }
 
@@ -274,7 +274,8 @@ void MainMenuLayer::onBubbleBtnTouched(MenuItem* item, int buttonType) {
     PelkAPI* api = PelkAPI::sharedAPI();
     SceneManager* settings = SceneManager::sharedManager();
     auto sendFeedback = [&] {
-        api->sendMail(kFeedbackAddress, settings->getMenuText("Feedback"), "");
+        // The operator's feedback address, as every other feedback button of the book uses.
+        api->sendMail(OperatorConfig::shared().feedbackMail, settings->getMenuText("Feedback"), "");
     };
     switch (buttonType) {
     case MessageButtonLike:

@@ -23,11 +23,16 @@ namespace mokt {
 namespace {
 
 constexpr const char* kSheet = "Market_sh01.plist";
+constexpr const char* kBarSheet = "MarketOffer_sh01.plist";
+constexpr float kProgressBarScale = 0.5f;
 constexpr int kBackgroundZ = 10;
 constexpr int kContentZ = 11;
 constexpr int kMessageBoxZ = 32;
 constexpr Size kPictureBox{140, 130};
 constexpr float kWordsWidth = 170;
+// The card is drawn narrow for the finish screen, where a button stands beside it; the
+// showcase holds a picture, its words and a row of seven points, and widens it to this.
+constexpr float kShowcaseWidth = 400;
 constexpr float kPageFadeSeconds = 0.15f;
 constexpr Color3B kCounterColor{251, 233, 187};
 // Ahead of the panorama, behind the dialogs.
@@ -82,6 +87,7 @@ bool MainMenuMarketLayer::setUpLayer() {
         return false;
     }
     backdrop->setPosition(win.width / 2, win.height / 2);
+    backdrop->setScaleX(std::max(1.0f, kShowcaseWidth / backdrop->contentSize().width));
     addChild(backdrop, kBackgroundZ);
 
     page = Node::create();
@@ -123,7 +129,22 @@ bool MainMenuMarketLayer::setUpLayer() {
         return false;
     }
     progressLabel->setPosition(card.x + 90, card.y - 85);
-    addChild(progressLabel, kContentZ);
+    addChild(progressLabel, kContentZ + 1);
+    // The download popup's bar, set small under the progress text.
+    SpriteFrameCache::shared().addSpriteFramesWithFile(kBarSheet);
+    progressTrack = framed("downloadBarBg");
+    progressBar = framed("downloadBar");
+    if (progressTrack && progressBar) {
+        progressTrack->setScale(kProgressBarScale);
+        progressTrack->setPosition(card.x + 90, card.y - 85);
+        addChild(progressTrack, kContentZ);
+        progressBar->setAnchorPoint({0, 0.5f});
+        // The fill starts where the track's rim ends.
+        const float rim =
+            (progressTrack->contentSize().width - progressBar->contentSize().width) / 2;
+        progressBar->setPosition(rim, progressTrack->contentSize().height / 2);
+        progressTrack->addChild(progressBar);
+    }
 
     prevItem = button("Market_prevN", "Market_prevS",
                       MenuCallback(this, &MainMenuMarketLayer::onPrevTouched));
@@ -138,7 +159,7 @@ bool MainMenuMarketLayer::setUpLayer() {
     if (!prevItem || !nextItem || !downloadItem || !shareItem || !notifyItem) {
         return false;
     }
-    const float halfWidth = backdrop->contentSize().width / 2;
+    const float halfWidth = backdrop->boundingBox().size.width / 2;
     // The arrows stand at the ends of the bar, clear of the words.
     prevItem->setPosition(card.x - halfWidth + 24, card.y - 110);
     nextItem->setPosition(card.x + halfWidth - 24, card.y - 110);
@@ -206,6 +227,9 @@ void MainMenuMarketLayer::showState() {
     if (state != EpisodeStateDownloading) {
         progressLabel->setString("");
     }
+    if (progressTrack) {
+        progressTrack->setVisible(state == EpisodeStateDownloading);
+    }
 }
 
 void MainMenuMarketLayer::showEpisode(int index) {
@@ -252,16 +276,25 @@ void MainMenuMarketLayer::onDownloadTouched(MenuItem*) {
     states->downloads[size_t(index)] = download;
     states->setMarketStateForEpisode(index, EpisodeStateDownloading);
     download->startDownload();
-    progressLabel->setString("0%");
+    showProgress(0);
     showState();
 }
 
 void MainMenuMarketLayer::onDownloadProgress(const Value& progress) {
     const int index = int(progress["index"].asInt());
     if (index == currentEpisode) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%i%%", int(progress["perc"].asFloat()));
-        progressLabel->setString(text);
+        // The host reports the fraction done, 0 to 1.
+        showProgress(progress["perc"].asFloat());
+    }
+}
+
+void MainMenuMarketLayer::showProgress(float fraction) {
+    fraction = std::clamp(std::isfinite(fraction) ? fraction : 0.0f, 0.0f, 1.0f);
+    char text[16];
+    std::snprintf(text, sizeof text, "%i%%", int(fraction * 100));
+    progressLabel->setString(text);
+    if (progressBar) {
+        progressBar->setScaleX(fraction);
     }
 }
 

@@ -34,6 +34,9 @@ public:
     Ref<Sprite> sliderIcon;
     Ref<Label> counterLabel;
     Ref<Label> progressLabel;
+    // The download's bar under the progress text, and its fill (x scale = the fraction done).
+    Ref<Sprite> progressTrack;
+    Ref<Sprite> progressBar;
     Ref<Menu> menu;
     Ref<MenuItem> prevItem, nextItem, downloadItem, shareItem, notifyItem;
 
@@ -66,6 +69,7 @@ private:
     void swapPage();
     void placeSlider();
     void showState();
+    void showProgress(float fraction);
     bool dragging_ = false;
     int pendingEpisode_ = 0;
 };

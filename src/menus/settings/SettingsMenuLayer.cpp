@@ -15,67 +15,6 @@ constexpr const char* kSheet = "Settings_sh01.plist";
 constexpr Color3B kTitleColor{251, 233, 187};
 constexpr int kLabelZ = 10;
 constexpr int kShadowZ = 15;
-constexpr int kSwitchZ = 15;
-constexpr int kSwitchPriority = -128;
-constexpr int kTickTag = 1;
-constexpr int kCrossTag = 2;
-
-// The on/off switch on its background with a tick and a cross on its thumb. The settings
-// service builds it where it offers the builder; otherwise it is put together here the same
-// way, from the same pictures.
-template <class Manager>
-SwitchControl* buildSwitch(Manager* manager, Point position, Node* target,
-                           SwitchCallback callback) {
-    if constexpr (requires { manager->createSwitchControl(position, target, callback, target); }) {
-        return manager->createSwitchControl(position, target, std::move(callback), nullptr);
-    } else {
-        auto picture = [](const char* file) {
-            Sprite* sprite = Sprite::createWithFile(file);
-            return sprite ? sprite : Sprite::create();
-        };
-        Sprite* background = picture("switchTest/settings_switchBg.png");
-        Sprite* thumb = picture("switchTest/settings_switchThumb.png");
-        SwitchControl* control =
-            SwitchControl::create(picture("switchTest/settings_switchMask.png"),
-                                  picture("switchTest/settings_switchOn.png"),
-                                  picture("switchTest/settings_switchOn.png"), thumb);
-        if (!control) {
-            return nullptr;
-        }
-        const Point middle{thumb->contentSize().width / 2, thumb->contentSize().height / 2};
-        Sprite* tick = picture("switchTest/settings_switchCorrect.png");
-        Sprite* cross = picture("switchTest/settings_switchWrong.png");
-        for (Sprite* mark : {tick, cross}) {
-            mark->setPosition(middle);
-            mark->setVisible(false);
-        }
-        thumb->addChild(tick, 0, kTickTag);
-        thumb->addChild(cross, 0, kCrossTag);
-        placeChild(target, background, position, kSwitchZ);
-        placeChild(target, control, position, kSwitchZ);
-        control->setValueChangedCallback(std::move(callback));
-        control->setTouchPriority(kSwitchPriority);
-        control->setUserObject(background);
-        return control;
-    }
-}
-
-template <class Manager>
-void showSwitchMark(Manager* manager, SwitchControl* control) {
-    if constexpr (requires { manager->switchOnChangeState(control); }) {
-        manager->switchOnChangeState(control);
-    } else {
-        if (!control || !control->thumb()) {
-            return;
-        }
-        if (Node* tick = control->thumb()->childByTag(kTickTag)) {
-            tick->setVisible(control->isOn());
-        }
-        if (Node* cross = control->thumb()->childByTag(kCrossTag)) {
-            cross->setVisible(!control->isOn());
-        }
-    }
-}
 
 std::string words(const char* key) { return SceneManager::sharedManager()->getMenuText(key); }
 
@@ -160,8 +99,8 @@ bool SettingsMenuLayer::setUpLayer() {
 }
 
 SwitchControl* SettingsMenuLayer::makeSwitch(Point position, int tag) {
-    SwitchControl* control = buildSwitch(SceneManager::sharedManager(), position, this,
-                                         SwitchCallback(this, &SettingsMenuLayer::onSwitchTouched));
+    SwitchControl* control = SceneManager::sharedManager()->createSwitchControl(
+        position, this, SwitchCallback(this, &SettingsMenuLayer::onSwitchTouched));
     if (control) {
         control->setTag(tag);
         switches_[tag] = control;
@@ -196,7 +135,7 @@ void SettingsMenuLayer::updateStates(bool touched) {
         if (!touched && control->isOn() != stored[tag]) {
             control->setOn(stored[tag], false);
         }
-        showSwitchMark(settings, control);
+        settings->switchOnChangeState(control);
     }
 }
 

@@ -18,6 +18,9 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kBubbleSeconds = 0.3f;
 constexpr float kEaseRate = 3;
 constexpr float kBubbleWidth = 100;
+// The closing note stands at the centre, where the story's own title and lines may be: the dim
+// closes over them then, so that only the note, Start and the tutorial's figures are seen.
+constexpr uint8_t kNoteOpacity = 255;
 constexpr Point kBubblePlace{130, 240};
 constexpr Point kArrowPlace{100, 270};
 constexpr Color3B kPieceGlow{41, 178, 247};
@@ -346,6 +349,7 @@ void TutorialLayer::onAfterHideBubbleLayer(BubbleLayer* hidden, int shownInStep)
         }
         showText("Tutorial_Text_Note");
         startMenu->setVisible(true);
+        runAction(easeInOut(fadeTo(kFadeSeconds, kNoteOpacity), kEaseRate));
         break;
     default:
         break;

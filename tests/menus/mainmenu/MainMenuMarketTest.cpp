@@ -113,9 +113,13 @@ TEST_F(MainMenuMarketTest, ADownloadedPackIsUnpackedAndOnlyASoundOneCountsAsInst
         market->onDownloadTouched(nullptr);
         EXPECT_EQ(callsOf("startDownload").size(), 1u) << "one download at a time";
 
-        Value progress = Value(ValueMap{{"perc", Value("42.5")}, {"index", Value("0")}});
+        // The host reports the fraction done, as it does for the all-episodes pack.
+        Value progress = Value(ValueMap{{"perc", Value("0.425000")}, {"index", Value("0")}});
         market->onDownloadProgress(progress);
         EXPECT_EQ(market->progressLabel->string(), "42%");
+        ASSERT_TRUE(market->progressBar);
+        EXPECT_FLOAT_EQ(market->progressBar->scaleX(), 0.425f);
+        EXPECT_TRUE(market->progressTrack->isVisible());
 
         market->onDownloadSuccess(0);
         EXPECT_EQ(std::filesystem::exists(unpackedPath()), sound);

@@ -2,6 +2,7 @@
 // position or offering the download, the taps on the panorama, the dialogs over it and the
 // action buttons of the avatar's bubbles in each language.
 
+#include "bridge/OperatorConfig.h"
 #include "episodes/episode01/Episode01.h"
 #include "menus/about/AboutMenuLayer.h"
 #include "menus/mainmenu/InstallMainMenu.h"
@@ -326,6 +327,8 @@ TEST_F(MainMenuTest, BubbleButtonsGoThroughTheGateInTheLanguageOfTheMenu) {
                   SceneManager::sharedManager()->getMenuText("ShareMessage"));
         EXPECT_NE(lastShare->imageAddress->find("_" + code + "."), std::string::npos);
         EXPECT_EQ(lastMail->subject, SceneManager::sharedManager()->getMenuText("Feedback"));
+        // Feedback goes where the operator's other feedback buttons send it.
+        EXPECT_EQ(lastMail->recipient, OperatorConfig::shared().feedbackMail);
     }
 }
 
