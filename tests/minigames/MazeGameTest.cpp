@@ -1,6 +1,7 @@
 // The maze chase played through its real inputs: taps on its buttons and on the maze, with the
 // story's own flow around it (the loading scene, skip, next and replay).
 
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <set>
@@ -126,6 +127,67 @@ protected:
         return frames;
     }
 
+    // A child with three lives and the dogs let loose: every quarter of a second he picks the
+    // way to the nearest date; one who watches the dogs also keeps off tiles a dog is near,
+    // turning back when one comes his way. The seconds played, and whether he won.
+    std::pair<bool, float> playChild(PacmanScene* scene, bool watchesDogs) {
+        PacManLevelLayer* maze = scene->maze();
+        auto near = [&](Point tile) {
+            int closest = 99;
+            for (const auto& dog : maze->dogs()) {
+                for (Point at : {maze->tileCoordForPosition(dog->position()),
+                                 maze->tileCoordForPosition(dog->targetPosition())}) {
+                    closest =
+                        std::min(closest, int(std::abs(at.x - tile.x) + std::abs(at.y - tile.y)));
+                }
+            }
+            return closest <= 1 ? 1000.0f : closest == 2 ? 40.0f : closest == 3 ? 8.0f : 0.0f;
+        };
+        int frames = 0;
+        for (; frames < 60 * 300 && !maze->hasEnded(); ++frames) {
+            step();
+            MZPacManGameObject* sheep = maze->sheep();
+            if (frames % 15 != 0 || !sheep->isNavigating()) {
+                continue;
+            }
+            const auto distance = coinDistances(maze);
+            auto coin = [&](Point tile) {
+                auto found = distance.find({int(tile.x), int(tile.y)});
+                return found == distance.end() ? 1e6f : float(found->second);
+            };
+            const Point ahead = maze->tileCoordForPosition(sheep->targetPosition());
+            const Dir current = sheep->currentDirection();
+            const Point back = ahead - MZTravelGameObject::tileStep(current);
+            const bool moving = !(sheep->position() == sheep->targetPosition());
+            Dir best = Dir::None;
+            float bestCost = 1e9f;
+            for (Dir d : {current, Dir::Left, Dir::Right, Dir::Down, Dir::Up}) {
+                const Point next = ahead + MZTravelGameObject::tileStep(d);
+                if ((moving && next == back) || !maze->isTileNavigable(next)) {
+                    continue;
+                }
+                const float cost = coin(next) + (watchesDogs ? near(ahead) + near(next) : 0);
+                if (cost < bestCost) {
+                    best = d;
+                    bestCost = cost;
+                }
+            }
+            if (moving && maze->isTileNavigable(back)) {
+                const float cost = coin(back) + (watchesDogs ? near(back) : 0) + 1;
+                if (cost < bestCost) {
+                    best = current == Dir::Left    ? Dir::Right
+                           : current == Dir::Right ? Dir::Left
+                           : current == Dir::Up    ? Dir::Down
+                                                   : Dir::Up;
+                }
+            }
+            if (best != Dir::None && best != sheep->futureDirection()) {
+                steer(maze, best);
+            }
+        }
+        return {maze->coinsLeft() == 0, frames / 60.0f};
+    }
+
     static PacmanResultLayer* cardOf(PacManLevelLayer* maze) {
         for (const auto& child : maze->children()) {
             if (auto* card = dynamic_cast<PacmanResultLayer*>(child.get())) {
@@ -145,7 +207,7 @@ TEST_F(MazeGameTest, WinsThroughTapsAlikeInEveryAssetSet) {
         PacManLevelLayer* maze = scene->maze();
         EXPECT_EQ(maze->spawnPosition(), (Point{252, 204})) << "c=" << c;
         const int coins = maze->coinsLeft();
-        EXPECT_GT(coins, 150);
+        EXPECT_EQ(coins, 150) << "a date on every path but the start";
         framesToWin[c] = playToWin(scene);
         ASSERT_TRUE(maze->hasEnded())
             << "c=" << c << " frames " << framesToWin[c] << " coins left " << maze->coinsLeft();
@@ -363,6 +425,32 @@ TEST_F(MazeGameTest, SteeringFollowsTheSideOfTheTap) {
         tap({s.x + c.offset.x, s.y + c.offset.y});
         EXPECT_EQ(sheep->futureDirection(), c.expected) << c.offset.x << "," << c.offset.y;
     }
+}
+
+TEST_F(MazeGameTest, AChildWhoWatchesTheDogsMostlyWinsAndOneWhoDoesNotMostlyLoses) {
+    constexpr int kSeeds = 20;
+    int wins[2] = {0, 0};
+    float seconds[2] = {0, 0};
+    for (bool watches : {true, false}) {
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            useScale(1);
+            Chance::shared().seed48(seed);
+            Chance::shared().reseedUnseeded(uint64_t(seed));
+            PacmanScene* scene = startPlaying();
+            ASSERT_NE(scene, nullptr);
+            const auto [won, played] = playChild(scene, watches);
+            wins[watches] += won;
+            if (won) {
+                seconds[watches] += played;
+            }
+        }
+    }
+    std::printf(
+        "maze: a child who watches the dogs won %d of %d, %.1f s on average; "
+        "one who does not won %d of %d\n",
+        wins[1], kSeeds, wins[1] ? seconds[1] / wins[1] : 0.0f, wins[0], kSeeds);
+    EXPECT_GE(wins[1], kSeeds / 2);
+    EXPECT_LT(wins[0], wins[1]);
 }
 
 }  // namespace

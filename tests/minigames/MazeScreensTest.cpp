@@ -124,26 +124,35 @@ TEST_F(MazeScreensTest, DatesIntroPlayAndWinInBothLanguages) {
 // The basket catches what falls into the zone to the right of its place; its picture has to
 // stand over that zone, or a child who steers the basket he sees under a date misses it.
 TEST_F(MazeScreensTest, TheBasketIsDrawnOverTheZoneThatCatches) {
-    useScale(2);
-    if (!startGl(2)) {
-        GTEST_SKIP() << "no offscreen OpenGL ES 2 context: " << gl_->failure();
+    for (int c : {1, 2, 4}) {
+        useScale(c);
+        if (!startGl(c)) {
+            GTEST_SKIP() << "no offscreen OpenGL ES 2 context: " << gl_->failure();
+        }
+        FallingDatesIntroScene* scene = enterDates();
+        ASSERT_NE(scene, nullptr);
+        FallingDatesIntroLayer* game = scene->game();
+        tapMenu(game->playButton());
+        advance(3);
+        const Rect zone = game->catchZone()->boundingBox();
+        const float y = game->basket()->position().y + 10;
+        auto isBasket = [](Color4B c) { return c.r > c.b + 40; };
+        for (float x : {zone.origin.x + 6, zone.origin.x + zone.size.width / 2,
+                        zone.origin.x + zone.size.width - 6}) {
+            EXPECT_TRUE(isBasket(shot("dates_basket", {x, y})))
+                << "scale " << c << ": no basket at x " << x << " basket at "
+                << game->basket()->position().x << " zone " << zone.origin.x;
+        }
+        for (float x : {zone.origin.x - 14, zone.origin.x + zone.size.width + 14}) {
+            EXPECT_FALSE(isBasket(shot("dates_basket", {x, y})))
+                << "scale " << c << ": the basket reaches beyond the zone at x " << x;
+        }
+        Director::shared().reset();
+        Director::shared().setRenderer(nullptr);
+        SpriteFrameCache::shared().removeAll();
+        TextureCache::shared().removeAll();
+        gl_.reset();
     }
-    FallingDatesIntroScene* scene = enterDates();
-    ASSERT_NE(scene, nullptr);
-    FallingDatesIntroLayer* game = scene->game();
-    tapMenu(game->playButton());
-    advance(3);
-    const Rect zone = game->catchZone()->boundingBox();
-    const float y = game->basket()->position().y + 10;
-    auto isBasket = [](Color4B c) { return c.r > c.b + 40; };
-    for (float x : {zone.origin.x + 6, zone.origin.x + zone.size.width / 2,
-                    zone.origin.x + zone.size.width - 6}) {
-        EXPECT_TRUE(isBasket(shot("dates_basket", {x, y})))
-            << "no basket at x " << x << " basket at " << game->basket()->position().x << " zone "
-            << zone.origin.x;
-    }
-    EXPECT_FALSE(isBasket(shot("dates_basket", {zone.origin.x - 14, y})))
-        << "the basket stands left of the zone";
 }
 
 }  // namespace

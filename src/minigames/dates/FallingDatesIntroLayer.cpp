@@ -71,7 +71,11 @@ bool FallingDatesIntroLayer::setUpLayer() {
         return false;
     }
     // The basket stands 40 points above the bottom edge. Its height is taken unscaled (as for
-    // the catch zone), so that it stands alike in every asset set.
+    // the catch zone), so that it stands alike in every asset set. An animation node draws its
+    // canvas point for point at scale 1 / c but measures its anchor on the canvas divided by c,
+    // so a centred basket would be drawn a few points off the catch zone in every set but one;
+    // anchored at its lower-left corner its picture stands at its place in all of them.
+    basket_->setAnchorPoint({0, 0});
     const float basketHeight = c * basket_->boundingBox().size.height;
     basket_->setPosition((win.width - origin.x) / 2, 40 + basketHeight / 2);
 

@@ -47,12 +47,12 @@ protected:
         }
         return false;
     }
-    // Walks the man into patrol 1's spot area: past the bushes to a point below them, then
-    // after the area wherever it goes, until he is caught.
+    // Walks the man into patrol 1's spot area: to the hedge's opening by the first watchman's
+    // post, then after the area wherever it goes, until he is caught.
     void getCaught() {
         catchMuslimGameLayer* g = game();
         const int before = g->lives();
-        touchAt(tileCentre(18, 17));
+        touchAt(tileCentre(25, 12));
         until(
             [&] {
                 return g->lives() < before || g->target() == Point() ||
@@ -94,8 +94,8 @@ TEST_F(EscapeGameTest, WinsThroughTouchesAlikeInEveryAssetSet) {
 
         play();
         host.calls.clear();
-        touchAt(tileCentre(kExitColumn, kExitRow));
-        seconds[c] = until([&] { return g->hasEnded(); }, 20);
+        const Outcome walk = walkWatching(60);
+        seconds[c] = walk.seconds;
         ASSERT_TRUE(g->isWon()) << "scale " << c << " lives " << g->lives();
         EXPECT_TRUE(g->hasArrived());
         EXPECT_EQ(g->lives(), 3);
@@ -125,8 +125,7 @@ TEST_F(EscapeGameTest, AWonGameIsNeverLostOnTheWayOff) {
     ASSERT_NE(enterEscape(), nullptr);
     catchMuslimGameLayer* g = game();
     play();
-    touchAt(tileCentre(kExitColumn, kExitRow));
-    until([&] { return g->hasEnded(); }, 20);
+    walkWatching(60);
     ASSERT_TRUE(g->isWon());
     // Patrol 1's spot area put across his way off and left there.
     g->area1()->setPosition(g->man()->position() + Point{-30, -30});
@@ -150,7 +149,7 @@ TEST_F(EscapeGameTest, TheFirstTouchAndTheFirstAfterAWallSendTheMan) {
     EXPECT_NE(g->man()->position(), g->spawnPosition());
     EXPECT_FALSE(g->isStopped());
 
-    // Into the bushes at columns 12-13, rows 14-15: he stops before them, in his stand frame.
+    // Into the hedge across rows 15 and 16: he stops before it, in his stand frame.
     touchAt(tileCentre(12, 18));
     until([&] { return g->isStopped(); }, 10);
     ASSERT_TRUE(g->isStopped());
@@ -192,13 +191,27 @@ TEST_F(EscapeGameTest, BlockedAndOffMapTouchesTurnTheManButDoNotMoveHim) {
     catchMuslimGameLayer* g = game();
     play();
     const Point start = g->man()->position();
-    touchAt(tileCentre(12, 14));  // a bush
+    touchAt(tileCentre(12, 15));  // the hedge
     advance(1);
     EXPECT_EQ(g->man()->position(), start);
-    EXPECT_TRUE(g->isMetaTile(tileCentre(12, 14)));
+    EXPECT_TRUE(g->isMetaTile(tileCentre(12, 15)));
     touchAt(g->tileMap()->position() + Point{-40, -40});  // beyond the map's corner
     advance(1);
     EXPECT_EQ(g->man()->position(), start);
+}
+
+TEST_F(EscapeGameTest, OneTapOnTheExitEndsAtTheHedge) {
+    ASSERT_NE(enterEscape(), nullptr);
+    catchMuslimGameLayer* g = game();
+    play();
+    touchAt(tileCentre(kExitColumn, kExitRow));
+    until([&] { return g->isStopped() || g->hasEnded(); }, 12);
+    ASSERT_TRUE(g->isStopped());
+    EXPECT_FALSE(g->hasEnded());
+    const Point tile = g->isoTileCoordForPosition(g->man()->position());
+    EXPECT_LT(tile.y, 15) << "above the hedge";
+    advance(3);
+    EXPECT_FALSE(g->hasEnded());
 }
 
 TEST_F(EscapeGameTest, WalksLastWholeSeconds) {
@@ -250,8 +263,7 @@ TEST_F(EscapeGameTest, ThreeCatchesLoseAndReplayStartsAfresh) {
 
     // Next on a won card goes on with the story.
     play();
-    touchAt(tileCentre(kExitColumn, kExitRow));
-    until([&] { return game()->hasEnded(); }, 20);
+    walkWatching(60);
     ASSERT_TRUE(game()->isWon());
     advance(0.5f);
     ASSERT_NE(cardButtons(game()), nullptr);

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# The three games in the real host, headless, played through the host's own inputs as a person
+# with a mouse and the arrow keys would: the escape walk won by taps that wait for the first
+# lamp to pass, the falling dates won by tilting to and fro and shaking for each shower, and
+# the maze steered by taps (it is not won here: its dogs roam at random and a script cannot
+# see them), then left by its exit button. Each run starts at the game's place in the story,
+# from the main menu's Play.
+# Usage: games.sh BUILD_DIR TEST_CLASSES WORK_DIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$1
+classes=$2
+work=$3
+book=$root/build/book
+if [[ ! -d $book/package || ! -f $book/downloads/MoktAllEpisodes_hd.zip ]]; then
+    echo "skip: the sample book is not built (cmake --build ... --target book)"
+    exit 0
+fi
+rm -rf "$work" && mkdir -p "$work/data"
+export MOKT_JAVA_OPTIONS=-Xcheck:jni
+java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
+passed=0
+failed=0
+pass() { echo "ok   $1"; passed=$((passed + 1)); }
+fail() { echo "FAIL $1"; failed=$((failed + 1)); }
+
+# Both packs already unpacked, as after the downloads.
+unzip -q "$book/downloads/MoktSharedAssets_hd.zip" -d "$work/data"
+unzip -q "$book/downloads/MoktAllEpisodes_hd.zip" -d "$work/data"
+touch "$work/data/.shared-assets-ready"
+
+settings() {  # settings EPISODE GROUP: the story stands at that game
+    cat > "$work/data/settings.plist" <<PLIST
+<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+	<key>PelkLanguage</key>
+	<string>en</string>
+	<key>PelkIsTutorialShowed</key>
+	<true/>
+	<key>MoktEpisodesDownloaded</key>
+	<true/>
+	<key>episodeIndex</key>
+	<integer>$1</integer>
+	<key>episodeSceneIndex</key>
+	<integer>$2</integer>
+	<key>sceneIndex</key>
+	<integer>0</integer>
+	<key>chapterIndex</key>
+	<integer>0</integer>
+</dict>
+</plist>
+PLIST
+}
+run() {  # run NAME: the script NAME.txt, its trace in NAME.trace
+    "$root/host/run" "$build" --headless --trace --size 1229x768 --data "$work/data" \
+        --script "$work/$1.txt" > "$work/$1.trace" 2> "$work/$1.stderr"
+    local code=$?
+    [[ $code == 0 ]] && pass "$1: the run ends well" || { fail "$1: exit code $code"; cat "$work/$1.stderr"; }
+    if grep -q -i "warning" "$work/$1.trace" "$work/$1.stderr"; then
+        fail "$1: no warning of -Xcheck:jni"
+    else
+        pass "$1: no warning of -Xcheck:jni"
+    fi
+    if grep -E -q "^[0-9]+\.[0-9]{2} error" "$work/$1.trace"; then
+        fail "$1: no error line"
+        grep -E "^[0-9]+\.[0-9]{2} error" "$work/$1.trace" | head -5
+    else
+        pass "$1: no error line"
+    fi
+}
+expect() {  # expect NAME TEXT PATTERN: a trace line of the run, led by the clock, matches
+    if grep -E -q "^[0-9]+\.[0-9]{2} $3" "$work/$1.trace"; then pass "$1: $2"; else fail "$1: $2"; fi
+}
+count() {  # count NAME PATTERN: the trace lines that match
+    grep -E -c "^[0-9]+\.[0-9]{2} $2" "$work/$1.trace"
+}
+drawn() {  # drawn SHOT
+    if "$java" -Djava.awt.headless=true -cp "$classes" zq.orvanta.test.ShotCheck "$work/$1.png"; then
+        pass "the $1 shot shows a drawing"
+    else
+        fail "the $1 shot shows a drawing"
+    fi
+}
+
+# Design points, y up. The menu's Play, and the games' play buttons centred on the bottom edge.
+open_game="wait 10
+tap 307 77
+until 20 showLoader false
+wait 2.5"
+play_button="tap 307 38"
+
+# The escape walk: the man starts at (435, 270). The first watchman leaves his post by the
+# hedge's right opening as the game starts; the man walks to the opening's top (547, 112), and
+# when the lamp has swung out past it, down through the opening (403, 40) and on to the exit
+# (131, 32).
+cat > "$work/escape.txt" <<SCRIPT
+$open_game
+shot escape_intro.png
+$play_button
+wait 0.7
+tap 547 112
+wait 4.1
+tap 403 40
+wait 3.1
+shot escape_play.png
+tap 131 32
+until 15 Game_Pacman_win
+wait 1.5
+shot escape_won.png
+SCRIPT
+settings 6 6
+run escape
+expect escape "the play button is heard" "playAudio .*MainMenu_Button01"
+expect escape "the walk reaches the exit and wins" "playAudio .*Game_Pacman_win"
+for shot in escape_intro escape_play escape_won; do drawn $shot; done
+
+# The falling dates: after the basket has come, one tilt ends the tilt lesson; then each round
+# shakes (two swings of 2.5 g) and sweeps the basket to and fro with the arrow keys' 0.5 g
+# while the shower falls. A shake during a shower does nothing, so a round may start early.
+{
+    echo "$open_game"
+    echo "shot dates_intro.png"
+    echo "$play_button"
+    echo "wait 6"
+    echo "tilt 0.5 0 -1"
+    echo "wait 0.3"
+    echo "tilt 0 0 -1"
+    echo "wait 3"
+    for round in $(seq 80); do
+        printf 'tilt 2.5 0 -1\nwait 0.05\ntilt -2.5 0 -1\nwait 0.05\ntilt 0 0 -1\nwait 1\n'
+        [[ $round == 1 ]] && printf 'wait 3\nshot dates_play.png\n'
+        for sweep in $(seq 14); do
+            printf 'tilt 0.5 0 -1\nwait 0.7\ntilt -0.5 0 -1\nwait 0.7\n'
+        done
+    done
+    echo "shot dates_end.png"
+} > "$work/dates.txt"
+settings 2 3
+run dates
+expect dates "a shake drops a shower" "playAudio .*Game_FallingDates_tree"
+expect dates "the basket catches dates" "playAudio .*Game_FallingDates_correctDate"
+expect dates "fifty points win" "playAudio .*Game_FallingDates_win"
+for shot in dates_intro dates_play dates_end; do drawn $shot; done
+
+# The maze: taps far beyond the sheep's side steer him that way whatever his place; he eats
+# the dates along his corridors. Then the exit button at the top left leaves the game.
+{
+    echo "$open_game"
+    echo "$play_button"
+    echo "wait 1"
+    for turn in $(seq 6); do
+        printf 'tap 5000 192\nwait 1\ntap 307 -5000\nwait 1\ntap -5000 192\nwait 1\ntap 307 5000\nwait 1\n'
+    done
+    echo "shot maze_play.png"
+    echo "tap 25 359"
+    echo "until 10 showLoader true"
+} > "$work/maze.txt"
+settings 0 9
+run maze
+eaten=$(count maze "playAudio .*Game_Pacman_collectFood")
+((eaten >= 10)) && pass "maze: taps steer the sheep over the dates ($eaten eaten)" \
+    || fail "maze: taps steer the sheep over the dates ($eaten eaten)"
+expect maze "the exit button leaves the game" "showLoader true"
+drawn maze_play
+
+echo "$passed passed, $failed failed"
+((failed == 0))
