@@ -39,3 +39,12 @@ function(mokt_module name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(mokt_core PUBLIC ${name})
 endfunction()
+
+# Fuzzing (the fuzz preset, clang only): the library is instrumented for coverage, and the
+# fuzz targets under tests/fuzz/ link libFuzzer's main.
+option(MOKT_FUZZ "Build the libFuzzer targets of the file readers (clang)" OFF)
+if(MOKT_FUZZ)
+    add_compile_options(-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()

@@ -144,8 +144,9 @@ TEST_F(ParseManagerTest, TheCacheResetRemovesCachesAndPacksAndRereadsTheStore) {
                      "removeFile " + d + "messageBubbleTempFile.zenta",
                      "removeFile " + d + "messageMarchentBubbleTempFile.zenta",
                      "removeFile " + d + "FILE_NAME_MESSAGE_DATA_BUBBLE.zenta",
-                     "removeDir " + d + "hd", "removeDir " + d + "ipadhd", "removeDir " + d + "sd",
-                     "removeDir " + d + "Audio", "deleteTask 3"}));
+                     // The states are marked before the folders go.
+                     "deleteTask 3", "removeDir " + d + "hd", "removeDir " + d + "ipadhd",
+                     "removeDir " + d + "sd", "removeDir " + d + "Audio"}));
     // The store was flushed and let go: a new one reads what was kept.
     EXPECT_NE(data.read("settings.plist").find("EpisodeInfo03"), std::string::npos);
     EXPECT_EQ(UserDefault::shared().getIntegerForKey("EpisodeInfo03"), 2);

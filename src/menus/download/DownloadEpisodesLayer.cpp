@@ -213,6 +213,12 @@ void DownloadEpisodesLayer::uncompressAllEpisodes() {
     const std::string name = packFileName(SceneManager::sharedManager()->assetSetIndex);
     pauseItem_->setEnabled(false);
     setButtonText("Market_UnZipping");
+    // From the first file written until the last, the episodes on disk are neither the old set
+    // nor the new: they count as not downloaded until the unpacking has ended well, so that a
+    // kill or a failure midway leads to the download again, never to a half set.
+    UserDefault& store = UserDefault::shared();
+    store.setBoolForKey(kEpisodesDownloadedKey, false);
+    store.flush();
     unpackOk_ = uncompressZipFile(name);
     // Runs at the next frame, after the progress steps queued while unpacking.
     runAction(call(this, &DownloadEpisodesLayer::afterUnpacking));

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bridge/PelkAPI.h"
+#include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/PropertyList.h"
 #include "story/settings/SceneManager.h"
@@ -59,6 +60,12 @@ std::vector<Ref<MessageData>> SceneManager::loadArray(const std::string& name) {
         return messages;
     }
     const Value root = readPropertyList(path);
+    // A list that is no dictionary is damage from outside (the reader has said so when it is
+    // no property list at all): it reads as no messages, and says so.
+    if (!root.isNull() && !root.isMap()) {
+        log("error: message cache %s holds no dictionary", path.c_str());
+        return messages;
+    }
     for (size_t i = 0; i < root.size(); ++i) {
         const Value& item = root[itemKey(i)];
         if (!item.isMap()) {

@@ -75,17 +75,31 @@ void EpisodeStateManager::checkisEpisodesUpdated() {
         store().setIntegerForKey(stateKey, int(entry["state"].asInt()));
         store().setFloatForKey(versionKey, version);
     } else if (version > store().getFloatForKey(versionKey, -1)) {
+        // The pending update reaches the disk first: a store that holds the new version must
+        // also hold the update, or a kill between two flushes would lose it for good.
+        setMarketIsUpdatedForAllEpisodes(true);
         store().setFloatForKey(versionKey, version);
         store().setIntegerForKey(stateKey, EpisodeStateUpdateAnnounced);
         setMarketStateForAllEpisodes(EpisodeStateUpdateAnnounced);
-        setMarketIsUpdatedForAllEpisodes(true);
     }
 }
 
 void EpisodeStateManager::resetEpisodesCache() {
-    const std::string writable = FileUtils::shared().writablePath();
-    for (const char* folder : {"hd", "ipadhd", "sd", "Audio"}) {
-        PelkAPI::sharedAPI()->removeDirectorFromPath(writable + folder);
+    // The states say "to be fetched again" on disk before any folder goes, the pack's update
+    // mark first: a kill anywhere in between leaves a download to offer, never a ready mark
+    // over missing files.
+    //
+    // The packs' files are gone with their folders: the all-episodes pack is to be fetched
+    // again too, so that Play never opens scenes without files. Its own slot keeps the state
+    // the version check gave it (an announced update leaves it at 1 after the download), so
+    // the downloaded flag of the pack counts as well.
+    if (getMarketStateForEpisode(kAllEpisodesSlot) > EpisodeStateUpdateAnnounced ||
+        store().getBoolForKey("MoktEpisodesDownloaded", false)) {
+        setMarketIsUpdatedForAllEpisodes(true);
+        DownloadObject::stopOperation(kAllEpisodesSlot);
+        downloads[kAllEpisodesSlot] = nullptr;
+        store().setIntegerForKey("KEY_IS_DOWNLOAD_ALL_EPISODE", EpisodeStateNotDownloaded);
+        setMarketStateForEpisode(kAllEpisodesSlot, EpisodeStateNotDownloaded);
     }
     for (int index = 1; index <= 6; ++index) {
         if (getMarketStateForEpisode(index) > EpisodeStateUpdateAnnounced) {
@@ -95,14 +109,9 @@ void EpisodeStateManager::resetEpisodesCache() {
             setMarketIsUpdatedForEpisode(index, true);
         }
     }
-    // The packs' files are gone with their folders: the all-episodes pack is to be fetched
-    // again too, so that Play never opens scenes without files.
-    if (getMarketStateForEpisode(kAllEpisodesSlot) > EpisodeStateUpdateAnnounced) {
-        DownloadObject::stopOperation(kAllEpisodesSlot);
-        downloads[kAllEpisodesSlot] = nullptr;
-        setMarketStateForEpisode(kAllEpisodesSlot, EpisodeStateNotDownloaded);
-        store().setIntegerForKey("KEY_IS_DOWNLOAD_ALL_EPISODE", EpisodeStateNotDownloaded);
-        setMarketIsUpdatedForAllEpisodes(true);
+    const std::string writable = FileUtils::shared().writablePath();
+    for (const char* folder : {"hd", "ipadhd", "sd", "Audio"}) {
+        PelkAPI::sharedAPI()->removeDirectorFromPath(writable + folder);
     }
 }
 

@@ -1,0 +1,5 @@
+// The animation reader under the fuzzer.
+
+#include "fuzz/FuzzMain.h"
+
+MOKT_FUZZ_READER("animation")

@@ -1,0 +1,5 @@
+// The messages reader under the fuzzer.
+
+#include "fuzz/FuzzMain.h"
+
+MOKT_FUZZ_READER("messages")

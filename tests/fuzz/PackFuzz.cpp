@@ -1,0 +1,5 @@
+// The pack reader under the fuzzer.
+
+#include "fuzz/FuzzMain.h"
+
+MOKT_FUZZ_READER("pack")

@@ -1,0 +1,5 @@
+// The png reader under the fuzzer.
+
+#include "fuzz/FuzzMain.h"
+
+MOKT_FUZZ_READER("png")

@@ -1,0 +1,5 @@
+// The plist reader under the fuzzer.
+
+#include "fuzz/FuzzMain.h"
+
+MOKT_FUZZ_READER("plist")

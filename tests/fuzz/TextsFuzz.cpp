@@ -1,0 +1,5 @@
+// The texts reader under the fuzzer.
+
+#include "fuzz/FuzzMain.h"
+
+MOKT_FUZZ_READER("texts")
