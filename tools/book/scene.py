@@ -161,7 +161,10 @@ class SceneReader:
         for index, chapter in enumerate(chapters):
             self.read_chapter(index, chapter or {})
         for speaker in c.get(d, 'arrows', list, 'the scene', []):
-            self.out.arrows.append({'position': self.arrow_point(speaker)})
+            # {speaker: name, framing: {...}}: an arrow shown only in another framing.
+            framing = speaker.get('framing', {}) if isinstance(speaker, dict) else None
+            speaker = c.get(speaker, 'speaker', str, 'arrows') if framing is not None else speaker
+            self.out.arrows.append({'position': self.arrow_point(speaker, framing)})
         expect.check(self, self.out, c)
         return self.out
 
@@ -624,10 +627,11 @@ class SceneReader:
         scale, layer = self.framing
         return CENTRE[0] + scale * (x - CENTRE[0]) + layer[0], CENTRE[1] + scale * (y - CENTRE[1]) + layer[1]
 
-    def arrow_point(self, speaker):
+    def arrow_point(self, speaker, framing=None):
         if speaker not in self.nodes:
             self.c.fail('arrows: "%s" is no node of the scene' % speaker)
-        x, top = self.head(self.nodes[speaker])
+        node = self.nodes[speaker]
+        x, top = self.head(self.framed(node, framing, 'arrows') if framing else node)
         y = top + 6 + ARROW_CANVAS[1] / 2
         y = min(y, SCREEN_H - ARROW_CANVAS[1] / 2 - 2)
         return {'x': int(round(x)), 'y': int(round(y))}

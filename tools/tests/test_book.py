@@ -243,6 +243,14 @@ class BuiltBook(unittest.TestCase):
         keys = walk['parts'][0]['keys']
         self.assertAlmostEqual(keys[-1][1] - keys[0][1], -340, delta=0.5)
 
+    def test_an_arrow_may_stand_where_another_framing_shows_its_figure(self):
+        # Dorvek's turn comes only once the camera has drawn back to 0.68 (35 points up): his
+        # feet at (370, 148) are seen at x 349.8 then; Durvan's arrow stays in the rest framing.
+        folder = self.path('episodes', 'assets', 'Episodes', 'Episode04')
+        group = load(os.path.join(folder, 'episode04.plist'))['Scenes'].index(['E04Scene12'])
+        arrows = load(os.path.join(folder, 'episode04_en.plist'))['TouchArrow'][group]
+        self.assertEqual([a['position']['x'] for a in arrows], [75, 350])
+
     def test_a_bubble_keeps_clear_of_another_speakers_head_when_it_can(self):
         # Dorvek stands left of Miskel in the room of episode 6 and speaks first: to his right
         # his bubble would cover Miskel's head, so it stands to his left, its arrow on its right.

@@ -46,6 +46,14 @@ void E04S13C01Layer::registerTouches() {
     listenToProps();
 }
 
+// A chapter set up again after the closing move was cut short (the previous button during the
+// zoom) finds the fronds where the move stopped; the move brings them back by a fixed offset,
+// so they go back out of the picture first, or it would leave them short of their places.
+void E04S13C01Layer::initChapter() {
+    SceneLayer::initChapter();
+    placeFrontsOut();
+}
+
 void E04S13C01Layer::startChapter() {
     SceneLayer::startChapter();
     switch (chapter()) {

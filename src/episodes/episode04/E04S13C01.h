@@ -14,6 +14,7 @@ public:
     bool setUpLayer();
 
     void registerTouches() override;
+    void initChapter() override;
     void startChapter() override;
     void OnAnimSectionEnd(int id, const std::string& section) override;
 

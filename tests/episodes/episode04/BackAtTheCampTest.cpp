@@ -58,6 +58,29 @@ TEST_F(BackAtTheCamp, QuensLastLineClosesTheEpisodeOnceTheFadeHasEnded) {
     EXPECT_TRUE(scene()->hasEnded()) << "the end-of-episode flow has begun";
 }
 
+TEST_F(BackAtTheCamp, AClosingMoveCutShortAndPlayedAgainBringsTheFrondsHome) {
+    ASSERT_TRUE(open(kEpisode4, "E04Scene13", 7, 0));
+    PelkLayer* layer = scene()->mainLayer;
+    LevelSprite* front01 = layer->loader->sprite("E01S01C01_front01");
+    LevelSprite* front02 = layer->loader->sprite("E01S01C01_front02");
+    // Where the level places them: 200 points up and back across from where the scene opens.
+    const Point home01 = front01->position() + Point{-200, 200};
+    const Point home02 = front02->position() + Point{200, 200};
+    ASSERT_TRUE(endVoice());
+    play(2.5f);  // half way back
+    tapPrev();
+    ASSERT_EQ(chapter(), 6);
+    tapNext();
+    ASSERT_EQ(chapter(), 7);
+    ASSERT_TRUE(endVoice());
+    play(5.5f);
+    EXPECT_TRUE(scene()->hasEnded());
+    EXPECT_NEAR(front01->position().x, home01.x, 0.01f);
+    EXPECT_NEAR(front01->position().y, home01.y, 0.01f);
+    EXPECT_NEAR(front02->position().x, home02.x, 0.01f);
+    EXPECT_NEAR(front02->position().y, home02.y, 0.01f);
+}
+
 TEST_F(BackAtTheCamp, InAutoPlayPreviousFromSornsLineLeavesTheScene) {
     SceneManager::sharedManager()->autoPlay = true;
     ASSERT_TRUE(open(kEpisode4, "E04Scene13", 1, 0));
