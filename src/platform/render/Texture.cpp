@@ -20,6 +20,12 @@ std::vector<Texture*>& liveTextures() {
     return *textures;
 }
 
+// Game thread only, as textures are.
+size_t textureBytes = 0;
+size_t textureBytesPeak = 0;
+
+size_t bytesOf(int width, int height) { return size_t(width) * size_t(height) * 4; }
+
 struct SpngDeleter {
     void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
 };
@@ -98,12 +104,19 @@ std::optional<Image> loadPng(const std::string& path) {
 Texture::Texture() { liveTextures().push_back(this); }
 
 Texture::~Texture() {
+    textureBytes -= bytesOf(width_, height_);
     releaseGpu();
     auto& textures = liveTextures();
     textures.erase(std::remove(textures.begin(), textures.end(), this), textures.end());
 }
 
 const std::vector<Texture*>& Texture::allTextures() { return liveTextures(); }
+
+size_t Texture::liveBytes() { return textureBytes; }
+
+size_t Texture::peakBytes() { return textureBytesPeak; }
+
+void Texture::resetPeakBytes() { textureBytesPeak = textureBytes; }
 
 bool Texture::setUpNode(std::function<std::optional<Image>()> source) {
     source_ = std::move(source);
@@ -122,8 +135,11 @@ bool Texture::adopt(std::optional<Image> image) {
         image->rgba.size() != size_t(image->width) * size_t(image->height) * 4) {
         return false;
     }
+    textureBytes -= bytesOf(width_, height_);
     width_ = image->width;
     height_ = image->height;
+    textureBytes += bytesOf(width_, height_);
+    textureBytesPeak = std::max(textureBytesPeak, textureBytes);
     image_ = std::move(*image);
     pendingUpload_ = true;
     if (hasCurrentGlContext()) {

@@ -1,0 +1,173 @@
+// The measures that walk every scene of the book: how long each takes to build, and, for the
+// scene at rest, the library's time for a frame, its heap allocations and its draw calls.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "Bench.h"
+#include "Measures.h"
+#include "platform/core/Object.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Director.h"
+#include "story/scenes/PelkScene.h"
+#include "support/OffscreenGl.h"
+
+namespace mokt::bench {
+namespace {
+
+// The frames that a scene at rest is watched for: it stands in its first chapter with its
+// narration playing (the recorded host never ends a voice), its figures on their idle loops.
+constexpr int kSettleFrames = 60;
+constexpr int kWatchedFrames = 120;
+
+struct Watch {
+    std::vector<double> times;
+    int idleFrames = 0;      // frames in which no object was made or destroyed
+    int allocatingIdle = 0;  // of those, the frames that allocated
+    uint64_t idleAllocations = 0;
+    int mostDrawCalls = 0;
+};
+
+Watch watch(BenchStage& stage, int frames) {
+    Watch w;
+    w.times.reserve(size_t(frames));
+    // MOKT_BENCH_TRACE set: every allocation of the watched frames is printed, and after each
+    // frame whether it was at rest.
+    static const bool trace = std::getenv("MOKT_BENCH_TRACE") != nullptr;
+    Renderer* renderer = Director::shared().renderer();
+    for (int f = 0; f < frames; ++f) {
+        const size_t objects = Object::liveCount();
+        const size_t actions = Director::shared().actionManager().totalCount();
+        const size_t calls = stage.hostCalls();
+        const uint64_t allocations = allocationCount();
+        traceAllocations(trace);
+        const double took = stage.frame();
+        traceAllocations(false);
+        w.times.push_back(took);
+        const uint64_t made = allocationCount() - allocations;
+        const bool atRest = Object::liveCount() == objects &&
+                            Director::shared().actionManager().totalCount() == actions &&
+                            stage.hostCalls() == calls;
+        if (atRest) {
+            ++w.idleFrames;
+            if (made > 0) {
+                ++w.allocatingIdle;
+                w.idleAllocations += made;
+            }
+        }
+        if (trace) {
+            std::fprintf(stderr, "end of frame %d%s\n", f, atRest ? " at rest" : "");
+        }
+        w.mostDrawCalls = std::max(w.mostDrawCalls, renderer->drawCallsLastFrame());
+    }
+    return w;
+}
+
+}  // namespace
+
+int measureBuilding() {
+    // Real GL, so that building includes the textures' upload, as on a device.
+    test::OffscreenGl gl(1229, 768);
+    if (!gl.ok()) {
+        std::fprintf(stderr, "bench: no offscreen GL: %s\n", gl.failure().c_str());
+        return 1;
+    }
+    BenchStage stage;
+    stage.withGl = true;
+    Texture::resetPeakBytes();
+    double slowest = 0;
+    std::string slowestKey;
+    std::vector<double> builds;
+    int failed = 0;
+    for (const BenchStage::Key& key : BenchStage::allKeys()) {
+        double longest = 0;
+        if (!stage.openTimed(key, &longest)) {
+            std::fprintf(stderr, "bench: %s did not come on stage\n", key.name.c_str());
+            ++failed;
+            continue;
+        }
+        builds.push_back(longest);
+        if (longest > slowest) {
+            slowest = longest;
+            slowestKey = key.name;
+        }
+        std::fprintf(stderr, "build %-18s %6.1f ms\n", key.name.c_str(), longest);
+    }
+    row(format("building a scene (slowest of %zu: %s)", builds.size(), slowestKey.c_str()),
+        "100 ms", format("%.1f ms (median %.1f)", slowest, median(builds)),
+        slowest <= 100 && failed == 0);
+    if (failed) {
+        note("scenes that did not come on stage", format("%d", failed));
+    }
+    return 0;
+}
+
+int measureFrames(const std::string& only) {
+    // No GL context: the renderer batches and counts but calls no GL, so a frame's time is the
+    // library's own (update and draw submission), with the driver and rasterising left out.
+    BenchStage stage;
+    std::string heaviest = only;
+    double heaviestTime = -1;
+    int idleFrames = 0, allocatingIdle = 0;
+    uint64_t idleAllocations = 0;
+    std::string worstAllocating;
+    int worstAllocatingFrames = 0;
+    int mostDrawCalls = 0;
+    std::string mostDrawCallsKey;
+    std::optional<BenchStage::Key> heaviestKey;
+    for (const BenchStage::Key& key : BenchStage::allKeys()) {
+        if (!only.empty() && key.name != only) {
+            continue;
+        }
+        if (!stage.openTimed(key)) {
+            std::fprintf(stderr, "bench: %s did not come on stage\n", key.name.c_str());
+            continue;
+        }
+        stage.frames(kSettleFrames);
+        const Watch w = watch(stage, kWatchedFrames);
+        const double p99 = percentile(w.times, 0.99);
+        std::fprintf(
+            stderr, "frame %-18s p50 %.3f p99 %.3f ms, %d draw calls, %d/%d idle frames allocate\n",
+            key.name.c_str(), median(w.times), p99, w.mostDrawCalls, w.allocatingIdle,
+            w.idleFrames);
+        if (p99 > heaviestTime) {
+            heaviestTime = p99;
+            heaviest = key.name;
+            heaviestKey = key;
+        }
+        idleFrames += w.idleFrames;
+        allocatingIdle += w.allocatingIdle;
+        idleAllocations += w.idleAllocations;
+        if (w.allocatingIdle > worstAllocatingFrames) {
+            worstAllocatingFrames = w.allocatingIdle;
+            worstAllocating = key.name;
+        }
+        if (w.mostDrawCalls > mostDrawCalls) {
+            mostDrawCalls = w.mostDrawCalls;
+            mostDrawCallsKey = key.name;
+        }
+    }
+    if (!heaviestKey) {
+        std::fprintf(stderr, "bench: no scene came on stage\n");
+        return 1;
+    }
+    // The heaviest scene again, watched for longer.
+    stage.openTimed(*heaviestKey);
+    stage.frames(kSettleFrames);
+    const Watch w = watch(stage, 1200);
+    const double p99 = percentile(w.times, 0.99);
+    row(format("library time of a frame, p99 (heaviest scene: %s)", heaviest.c_str()), "1 ms",
+        format("%.3f ms (p50 %.3f, max %.3f)", p99, median(w.times), maximum(w.times)), p99 <= 1.0);
+    row("heap allocations in frames where nothing starts or ends", "0",
+        format("%llu in %d of %d frames%s%s", (unsigned long long)idleAllocations, allocatingIdle,
+               idleFrames, worstAllocating.empty() ? "" : ", most in ", worstAllocating.c_str()),
+        allocatingIdle == 0);
+    row(format("draw calls in a story scene (most: %s)", mostDrawCallsKey.c_str()), "20",
+        format("%d", mostDrawCalls), mostDrawCalls <= 20);
+    return 0;
+}
+
+}  // namespace mokt::bench
