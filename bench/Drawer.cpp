@@ -52,31 +52,37 @@ int measureDrawer() {
             last = key;
         }
     }
-    PelkScene* scene = last ? stage.openTimed(*last) : nullptr;
-    if (!scene || !scene->textSlider) {
-        std::fprintf(stderr, "bench: the drawer's scene did not come on stage\n");
+    if (!last) {
         return 1;
     }
-    stage.frames(60);
-    TextSliderLayer& drawer = *scene->textSlider;
-    std::vector<double> times;
-    const double start = nowMs();
-    drawer.showHideSlider();
-    const double toggle = nowMs() - start;
-    for (int f = 0; f < 60; ++f) {
-        times.push_back(stage.frame() + (f == 0 ? toggle : 0));
-    }
-    for (size_t f = 0; f < times.size(); ++f) {
-        std::fprintf(stderr, "drawer frame %zu: %.2f ms\n", f, times[f]);
-    }
-    const bool opened = drawer.isOpen() && !drawer.isSliding();
-    const double worst = maximum(times);
-    row(format("opening the drawer on the longest transcript (%zu texts, %s)",
-               drawer.transcript().size(), last->name.c_str()),
-        "no frame over 16 ms", format("longest frame %.1f ms (the tap %.1f ms)", worst, toggle),
-        opened && worst <= 16);
-    if (!opened) {
-        note("the drawer did not open within a second", "-");
+    // In English and in Arabic, whose text is shaped right to left.
+    for (int language : {0, 1}) {
+        PelkScene* scene = stage.openTimed(*last, nullptr, language);
+        if (!scene || !scene->textSlider) {
+            std::fprintf(stderr, "bench: the drawer's scene did not come on stage\n");
+            return 1;
+        }
+        stage.frames(60);
+        TextSliderLayer& drawer = *scene->textSlider;
+        std::vector<double> times;
+        const double start = nowMs();
+        drawer.showHideSlider();
+        const double toggle = nowMs() - start;
+        for (int f = 0; f < 60; ++f) {
+            times.push_back(stage.frame() + (f == 0 ? toggle : 0));
+        }
+        for (size_t f = 0; f < times.size(); ++f) {
+            std::fprintf(stderr, "drawer frame %zu: %.2f ms\n", f, times[f]);
+        }
+        const bool opened = drawer.isOpen() && !drawer.isSliding();
+        const double worst = maximum(times);
+        row(format("opening the drawer on the longest transcript (%s, %zu texts, %s)",
+                   language ? "Arabic" : "English", drawer.transcript().size(), last->name.c_str()),
+            "no frame over 16 ms", format("longest frame %.1f ms (the tap %.1f ms)", worst, toggle),
+            opened && worst <= 16);
+        if (!opened) {
+            note("the drawer did not open within a second", "-");
+        }
     }
     return 0;
 }

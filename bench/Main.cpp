@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     const std::string second = argc > 3 ? argv[3] : "";
     using namespace mokt::bench;
     if (measure == "build") {
-        return measureBuilding();
+        return measureBuilding(first);
     }
     if (measure == "frames") {
         return measureFrames(first);
@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     if (measure == "start" && !second.empty()) {
         return measureStart(first, second);
     }
-    std::fprintf(stderr,
-                 "usage: mokt_bench build | frames [KEY] | sprites | drawer | unpack PACK | memory"
-                 " | start HOST_RUN BUILD_DIR\n");
+    std::fprintf(
+        stderr,
+        "usage: mokt_bench build [KEY] | frames [KEY] | sprites | drawer | unpack PACK | memory"
+        " | start HOST_RUN BUILD_DIR\n");
     return 2;
 }

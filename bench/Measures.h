@@ -5,7 +5,8 @@
 
 namespace mokt::bench {
 
-int measureBuilding();
+// Every scene, or only the one of this key.
+int measureBuilding(const std::string& only);
 // Every scene, or only the one of this key.
 int measureFrames(const std::string& only);
 int measureSprites();

@@ -68,21 +68,29 @@ Watch watch(BenchStage& stage, int frames) {
 
 }  // namespace
 
-int measureBuilding() {
+int measureBuilding(const std::string& only) {
     // Real GL, so that building includes the textures' upload, as on a device.
-    test::OffscreenGl gl(1229, 768);
-    if (!gl.ok()) {
-        std::fprintf(stderr, "bench: no offscreen GL: %s\n", gl.failure().c_str());
-        return 1;
+    // MOKT_BENCH_NO_GL set: without (to tell the GL driver's share).
+    const bool withGl = std::getenv("MOKT_BENCH_NO_GL") == nullptr;
+    std::optional<test::OffscreenGl> gl;
+    if (withGl) {
+        gl.emplace(1229, 768);
+        if (!gl->ok()) {
+            std::fprintf(stderr, "bench: no offscreen GL: %s\n", gl->failure().c_str());
+            return 1;
+        }
     }
     BenchStage stage;
-    stage.withGl = true;
+    stage.withGl = withGl;
     Texture::resetPeakBytes();
     double slowest = 0;
     std::string slowestKey;
     std::vector<double> builds;
     int failed = 0;
     for (const BenchStage::Key& key : BenchStage::allKeys()) {
+        if (!only.empty() && key.name != only) {
+            continue;
+        }
         double longest = 0;
         if (!stage.openTimed(key, &longest)) {
             std::fprintf(stderr, "bench: %s did not come on stage\n", key.name.c_str());
