@@ -12,7 +12,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
+#include "story/audio/AudioManager.h"
+#include "story/audio/OrvantaAudioManager.h"
 #include "story/scenes/PelkScene.h"
+#include "story/settings/SceneManager.h"
 #include "support/OffscreenGl.h"
 
 namespace mokt::bench {
@@ -64,6 +67,29 @@ Watch watch(BenchStage& stage, int frames) {
         w.mostDrawCalls = std::max(w.mostDrawCalls, renderer->drawCallsLastFrame());
     }
     return w;
+}
+
+bool isGame(const std::string& key) {
+    return key == "Pacman" || key == "FallingDatesIntro" || key == "CatchMuslimGame";
+}
+
+// Up to 20 s of the scene in auto-play, where bubbles come and go, their texts are set and the
+// chapters change; the frame times.
+std::vector<double> playInAutoPlay(BenchStage& stage, const BenchStage::Key& key) {
+    SceneManager::sharedManager()->autoPlay = true;
+    std::vector<double> playing;
+    PelkScene* scene = stage.openTimed(key);
+    for (int f = 0; f < 1200 && scene && stage.scene() == scene; ++f) {
+        // A voice ends half a second after it starts, as the recorded host never ends one.
+        if (f % 30 == 29) {
+            if (const int voice = AudioManager::sharedManager()->narrationId(); voice != -1) {
+                OrvantaAudioManager::sharedEngine()->soundEnded(voice);
+            }
+        }
+        playing.push_back(stage.frame());
+    }
+    SceneManager::sharedManager()->autoPlay = false;
+    return playing;
 }
 
 }  // namespace
@@ -125,7 +151,8 @@ int measureFrames(const std::string& only) {
     int worstAllocatingFrames = 0;
     int mostDrawCalls = 0;
     std::string mostDrawCallsKey;
-    std::optional<BenchStage::Key> heaviestKey;
+    std::optional<BenchStage::Key> heaviestKey, heaviestStoryKey;
+    double heaviestStoryTime = -1;
     for (const BenchStage::Key& key : BenchStage::allKeys()) {
         if (!only.empty() && key.name != only) {
             continue;
@@ -141,10 +168,16 @@ int measureFrames(const std::string& only) {
             stderr, "frame %-18s p50 %.3f p99 %.3f ms, %d draw calls, %d/%d idle frames allocate\n",
             key.name.c_str(), median(w.times), p99, w.mostDrawCalls, w.allocatingIdle,
             w.idleFrames);
-        if (p99 > heaviestTime) {
-            heaviestTime = p99;
+        // The heaviest is the one whose typical frame costs most; a single slow frame of a
+        // short watch is too much a matter of chance to choose by.
+        if (median(w.times) > heaviestTime) {
+            heaviestTime = median(w.times);
             heaviest = key.name;
             heaviestKey = key;
+        }
+        if (!isGame(key.name) && median(w.times) > heaviestStoryTime) {
+            heaviestStoryTime = median(w.times);
+            heaviestStoryKey = key;
         }
         idleFrames += w.idleFrames;
         allocatingIdle += w.allocatingIdle;
@@ -162,13 +195,27 @@ int measureFrames(const std::string& only) {
         std::fprintf(stderr, "bench: no scene came on stage\n");
         return 1;
     }
-    // The heaviest scene again, watched for longer.
+    // The heaviest scene again, watched for longer: at rest, and playing; and the heaviest
+    // story scene playing, when a game is the heaviest.
     stage.openTimed(*heaviestKey);
     stage.frames(kSettleFrames);
     const Watch w = watch(stage, 1200);
     const double p99 = percentile(w.times, 0.99);
-    row(format("library time of a frame, p99 (heaviest scene: %s)", heaviest.c_str()), "1 ms",
-        format("%.3f ms (p50 %.3f, max %.3f)", p99, median(w.times), maximum(w.times)), p99 <= 1.0);
+    for (const auto* key : {&heaviestKey, &heaviestStoryKey}) {
+        if (!*key || (key == &heaviestStoryKey && heaviestStoryKey->name == heaviestKey->name)) {
+            continue;
+        }
+        const std::vector<double> playing = playInAutoPlay(stage, **key);
+        const double playingP99 = percentile(playing, 0.99);
+        row(format("library time of a frame, p99 (heaviest %s: %s, playing)",
+                   isGame((*key)->name) ? "scene" : "story scene", (*key)->name.c_str()),
+            "1 ms",
+            format("%.3f ms (p50 %.3f, max %.3f, %zu frames)", playingP99, median(playing),
+                   maximum(playing), playing.size()),
+            playingP99 <= 1.0);
+    }
+    note(format("library time of a frame at rest, p99 (%s)", heaviest.c_str()),
+         format("%.3f ms (p50 %.3f, max %.3f)", p99, median(w.times), maximum(w.times)));
     row("heap allocations in frames where nothing starts or ends", "0",
         format("%llu in %d of %d frames%s%s", (unsigned long long)idleAllocations, allocatingIdle,
                idleFrames, worstAllocating.empty() ? "" : ", most in ", worstAllocating.c_str()),
