@@ -182,6 +182,14 @@ void OffscreenGl::destroy() {
     colorTexture_ = 0;
 }
 
+bool OffscreenGl::makeCurrent() {
+    if (!context_) {
+        return false;
+    }
+    Egl& e = egl();
+    return e.makeCurrent(e.display, surface_, surface_, context_) == EGL_TRUE;
+}
+
 bool OffscreenGl::recreate() {
     destroy();
     return make();

@@ -25,6 +25,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // Makes this context current again, after other code has made its own current.
+    bool makeCurrent();
+
     // Destroys the context, with every GL object in it, and makes a fresh one current: what
     // a host does when its surface is lost.
     bool recreate();

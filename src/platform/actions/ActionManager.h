@@ -21,6 +21,8 @@ public:
     void removeAll(Node* target);
     Action* byTag(int tag, const Node* target) const;
     size_t count(const Node* target) const;
+    // Actions of every node, running or paused.
+    size_t totalCount() const { return entries_.size(); }
     void pause(Node* target);
     void resume(Node* target);
 

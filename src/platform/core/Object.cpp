@@ -1,10 +1,21 @@
 #include "platform/core/Object.h"
 
+#include <atomic>
 #include <cassert>
 
 namespace mokt {
 
+namespace {
+// Relaxed: a count, read now and then, orders nothing.
+std::atomic<size_t> liveObjects{0};
+}  // namespace
+
+Object::Object() { liveObjects.fetch_add(1, std::memory_order_relaxed); }
+
+size_t Object::liveCount() { return liveObjects.load(std::memory_order_relaxed); }
+
 Object::~Object() {
+    liveObjects.fetch_sub(1, std::memory_order_relaxed);
     if (anchor_) {
         anchor_->target = nullptr;
         releaseWeakAnchor(anchor_);

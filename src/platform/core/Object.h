@@ -26,7 +26,7 @@ struct WeakAnchor {
 
 class Object {
 public:
-    Object() = default;
+    Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
@@ -38,6 +38,9 @@ public:
     uint32_t referenceCount() const { return refCount_; }
 
     WeakAnchor* weakAnchor() const;
+
+    // Objects alive in the process now: a leak shows as a count that only grows.
+    static size_t liveCount();
 
 private:
     uint32_t refCount_ = 1;

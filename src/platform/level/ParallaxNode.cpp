@@ -47,12 +47,22 @@ void ParallaxNode::setPosition(Point target) {
         return;
     }
     std::erase_if(entries_, [](const Entry& entry) { return !entry.node; });
-    // A moved node may run code that attaches or detaches; walk a copy.
-    const std::vector<ParallaxEntry> moving = nodes();
+    // A moved node may run code that attaches or detaches; walk a copy. The copy's storage is
+    // kept from one move to the next, as a camera move comes every frame (a move nested in
+    // this one finds it taken and makes its own).
+    std::vector<ParallaxEntry> moving;
+    moving.swap(scratch_);
+    moving.clear();
+    for (const Entry& entry : entries_) {
+        if (Node* node = entry.node.get()) {
+            moving.push_back({node, entry.ratio});
+        }
+    }
     for (const ParallaxEntry& entry : moving) {
         const Point at = entry.node->position();
         entry.node->setPosition({at.x + delta.x * entry.ratio.x, at.y + delta.y * entry.ratio.y});
     }
+    moving.swap(scratch_);
 }
 
 }  // namespace mokt

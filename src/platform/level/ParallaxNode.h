@@ -38,6 +38,7 @@ private:
         Point ratio;
     };
     std::vector<Entry> entries_;
+    std::vector<ParallaxEntry> scratch_;
 };
 
 }  // namespace mokt

@@ -55,6 +55,18 @@ void main() {
 }
 )";
 
+// Most batches have no mask: their shader samples one texture and nothing else, which a
+// software rasteriser (and a phone's GPU) runs much faster than the masked one with its branch.
+const char* const kPlainFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying lowp vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
 GLuint compileShader(GLenum type, const char* source) {
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -78,6 +90,7 @@ Renderer::Renderer() { vertices_.reserve(4 * 256); }
 Renderer::~Renderer() {
     if (gpuReady_ && hasCurrentGlContext()) {
         glDeleteProgram(program_);
+        glDeleteProgram(plainProgram_);
         glDeleteBuffers(1, &vertexBuffer_);
         glDeleteBuffers(1, &indexBuffer_);
         glDeleteTextures(1, &whiteTexture_);
@@ -119,6 +132,28 @@ void Renderer::makeGpuResources() {
     maskUvUniform_ = glGetUniformLocation(program_, "u_maskUV");
     useMaskUniform_ = glGetUniformLocation(program_, "u_useMask");
 
+    const GLuint plainVertex = compileShader(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint plainFragment = compileShader(GL_FRAGMENT_SHADER, kPlainFragmentShader);
+    if (plainVertex && plainFragment) {
+        plainProgram_ = glCreateProgram();
+        glAttachShader(plainProgram_, plainVertex);
+        glAttachShader(plainProgram_, plainFragment);
+        glBindAttribLocation(plainProgram_, kPosition, "a_position");
+        glBindAttribLocation(plainProgram_, kTexCoord, "a_texCoord");
+        glBindAttribLocation(plainProgram_, kColor, "a_color");
+        glLinkProgram(plainProgram_);
+        glGetProgramiv(plainProgram_, GL_LINK_STATUS, &linked);
+    }
+    glDeleteShader(plainVertex);
+    glDeleteShader(plainFragment);
+    if (!plainVertex || !plainFragment || !linked) {
+        // The masked shader draws everything, only more slowly.
+        glDeleteProgram(plainProgram_);
+        plainProgram_ = 0;
+    }
+    plainProjectionUniform_ = glGetUniformLocation(plainProgram_, "u_projection");
+    plainTextureUniform_ = glGetUniformLocation(plainProgram_, "u_texture");
+
     // Every quad is two triangles over its four corners, so the indices never change.
     std::vector<uint16_t> indices;
     indices.reserve(kMaxQuads * 6);
@@ -149,6 +184,7 @@ void Renderer::makeGpuResources() {
 void Renderer::forgetGpuResources() {
     // The names belonged to the lost context; deleting them now could hit new objects.
     program_ = 0;
+    plainProgram_ = 0;
     vertexBuffer_ = 0;
     indexBuffer_ = 0;
     whiteTexture_ = 0;
@@ -211,6 +247,11 @@ void Renderer::beginFrame(Size framePixels, float viewScale, Point visibleOrigin
     glUniform1i(textureUniform_, 0);
     glUniform1i(maskUniform_, 1);
     glUniform1f(useMaskUniform_, 0);
+    if (plainProgram_) {
+        glUseProgram(plainProgram_);
+        glUniformMatrix4fv(plainProjectionUniform_, 1, GL_FALSE, projection);
+        glUniform1i(plainTextureUniform_, 0);
+    }
 }
 
 void Renderer::endFrame() {
@@ -225,7 +266,22 @@ void Renderer::endFrame() {
 
 Point Renderer::worldToPixels(Point world) const { return (world - visibleOrigin_) * viewScale_; }
 
+bool Renderer::isOffScreen(const Quad& quad) const {
+    const auto [minX, maxX] =
+        std::minmax({quad.bottomLeft.x, quad.bottomRight.x, quad.topLeft.x, quad.topRight.x});
+    const auto [minY, maxY] =
+        std::minmax({quad.bottomLeft.y, quad.bottomRight.y, quad.topLeft.y, quad.topRight.y});
+    return maxX < visibleOrigin_.x || maxY < visibleOrigin_.y ||
+           minX > visibleOrigin_.x + framePixels_.width / viewScale_ ||
+           minY > visibleOrigin_.y + framePixels_.height / viewScale_;
+}
+
 void Renderer::drawQuad(const Texture* texture, const Quad& quad, BlendFunc blend) {
+    // What lies wholly outside the window (a closed drawer, a button parked off screen) costs
+    // no vertices and, above all, breaks no batch.
+    if (isOffScreen(quad)) {
+        return;
+    }
     BatchKey key{texture, blend, !clips_.empty(), clips_.empty() ? PixelRect{} : clips_.back(),
                  masks_.empty() ? Mask{} : masks_.back()};
     if (key.clipped && (key.clip.width <= 0 || key.clip.height <= 0)) {
@@ -311,20 +367,25 @@ void Renderer::flush() {
             glDisable(GL_SCISSOR_TEST);
         }
         glBlendFunc(key.blend.source, key.blend.destination);
-        glUseProgram(program_);
         const GLuint maskName = key.mask.texture ? key.mask.texture->prepareForDrawing() : 0;
-        if (maskName) {
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, maskName);
-            glUniform4f(maskRectUniform_, key.mask.x, key.mask.y, key.mask.width, key.mask.height);
-            glUniform4f(maskUvUniform_, key.mask.u, key.mask.v, key.mask.uWidth, key.mask.vHeight);
+        if (maskName || !plainProgram_) {
+            glUseProgram(program_);
+            if (maskName) {
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, maskName);
+                glUniform4f(maskRectUniform_, key.mask.x, key.mask.y, key.mask.width,
+                            key.mask.height);
+                glUniform4f(maskUvUniform_, key.mask.u, key.mask.v, key.mask.uWidth,
+                            key.mask.vHeight);
+            }
+            // 0: no mask; 1: a mask under a straight-alpha blend; 2: under a premultiplied one.
+            const float premultiplied = key.blend.source == GL_ONE ? 2.0f : 1.0f;
+            glUniform1f(useMaskUniform_, maskName ? premultiplied : 0.0f);
+        } else {
+            glUseProgram(plainProgram_);
         }
-        // 0: no mask; 1: a mask under a straight-alpha blend; 2: under a premultiplied one.
-        const float premultiplied = key.blend.source == GL_ONE ? 2.0f : 1.0f;
-        glUniform1f(useMaskUniform_, maskName ? premultiplied : 0.0f);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, key.texture ? key.texture->glName() : whiteTexture_);
-        glUseProgram(program_);
 
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(QuadVertex)),

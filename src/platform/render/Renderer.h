@@ -43,7 +43,8 @@ public:
     void beginFrame(Size framePixels, float viewScale, Point visibleOrigin);
     void endFrame();
 
-    // `texture` null draws a flat colour (the texture coordinates are then ignored).
+    // `texture` null draws a flat colour (the texture coordinates are then ignored). A quad
+    // wholly outside the window is left out.
     void drawQuad(const Texture* texture, const Quad& quad, BlendFunc blend);
     // Everything drawn until the matching pop is cut to the rectangle (world points); nested
     // clips cut to the intersection.
@@ -90,6 +91,8 @@ private:
         bool operator==(const BatchKey&) const = default;
     };
 
+    // Whether the quad lies wholly outside the window, in world points.
+    bool isOffScreen(const Quad& quad) const;
     void makeGpuResources();
     void forgetGpuResources();
     void flush();
@@ -103,6 +106,11 @@ private:
     int maskRectUniform_ = -1;
     int maskUvUniform_ = -1;
     int useMaskUniform_ = -1;
+    // The shader of batches without a mask; 0 when it could not be made (the masked one then
+    // draws them).
+    uint32_t plainProgram_ = 0;
+    int plainProjectionUniform_ = -1;
+    int plainTextureUniform_ = -1;
     uint32_t vertexBuffer_ = 0;
     uint32_t indexBuffer_ = 0;
     uint32_t whiteTexture_ = 0;

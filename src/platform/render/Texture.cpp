@@ -20,9 +20,29 @@ std::vector<Texture*>& liveTextures() {
     return *textures;
 }
 
+// Game thread only, as textures are.
+size_t textureBytes = 0;
+size_t textureBytesPeak = 0;
+
+size_t bytesOf(int width, int height) { return size_t(width) * size_t(height) * 4; }
+
 struct SpngDeleter {
     void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
 };
+
+// Colour times alpha, rounded exactly as (c * a + 127) / 255, but without the division or a
+// branch, so that the compiler can vectorise the pass.
+void premultiply(std::vector<uint8_t>& rgba) {
+    uint8_t* p = rgba.data();
+    const size_t pixels = rgba.size() / 4;
+    for (size_t i = 0; i < pixels; ++i, p += 4) {
+        const unsigned a = p[3];
+        for (size_t k = 0; k < 3; ++k) {
+            const unsigned t = p[k] * a + 128;
+            p[k] = uint8_t((t + (t >> 8)) >> 8);
+        }
+    }
+}
 
 }  // namespace
 
@@ -38,7 +58,9 @@ std::optional<Image> decodePng(const std::string& bytes, std::string* reason) {
         }
         return std::nullopt;
     };
-    std::unique_ptr<spng_ctx, SpngDeleter> ctx(spng_ctx_new(0));
+    // The chunks' CRCs are checked (below), and they cover the compressed data: the DEFLATE
+    // stream's own checksum would only check it again, at a tenth of the decoding time.
+    std::unique_ptr<spng_ctx, SpngDeleter> ctx(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
     if (!ctx) {
         return fail("out of memory");
     }
@@ -70,14 +92,7 @@ std::optional<Image> decodePng(const std::string& bytes, std::string* reason) {
                                     SPNG_DECODE_TRNS)) {
         return fail(spng_strerror(err));
     }
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        const unsigned a = image.rgba[i + 3];
-        if (a != 255) {
-            for (size_t k = 0; k < 3; ++k) {
-                image.rgba[i + k] = uint8_t((image.rgba[i + k] * a + 127) / 255);
-            }
-        }
-    }
+    premultiply(image.rgba);
     return image;
 }
 
@@ -98,12 +113,19 @@ std::optional<Image> loadPng(const std::string& path) {
 Texture::Texture() { liveTextures().push_back(this); }
 
 Texture::~Texture() {
+    textureBytes -= bytesOf(width_, height_);
     releaseGpu();
     auto& textures = liveTextures();
     textures.erase(std::remove(textures.begin(), textures.end(), this), textures.end());
 }
 
 const std::vector<Texture*>& Texture::allTextures() { return liveTextures(); }
+
+size_t Texture::liveBytes() { return textureBytes; }
+
+size_t Texture::peakBytes() { return textureBytesPeak; }
+
+void Texture::resetPeakBytes() { textureBytesPeak = textureBytes; }
 
 bool Texture::setUpNode(std::function<std::optional<Image>()> source) {
     source_ = std::move(source);
@@ -122,8 +144,11 @@ bool Texture::adopt(std::optional<Image> image) {
         image->rgba.size() != size_t(image->width) * size_t(image->height) * 4) {
         return false;
     }
+    textureBytes -= bytesOf(width_, height_);
     width_ = image->width;
     height_ = image->height;
+    textureBytes += bytesOf(width_, height_);
+    textureBytesPeak = std::max(textureBytesPeak, textureBytes);
     image_ = std::move(*image);
     pendingUpload_ = true;
     if (hasCurrentGlContext()) {

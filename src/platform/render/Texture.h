@@ -70,6 +70,11 @@ public:
 
     // Every texture alive, in the order they were made.
     static const std::vector<Texture*>& allTextures();
+    // Pixel bytes (4 a pixel) of every live texture, now and at most since the last reset:
+    // what the textures weigh on the GPU, or in memory while their upload waits.
+    static size_t liveBytes();
+    static size_t peakBytes();
+    static void resetPeakBytes();
 
 private:
     bool adopt(std::optional<Image> image);

@@ -316,6 +316,7 @@ void TextSliderLayer::fillText() {
         list[i]->isSideFlag = sameSpeaker ? list[i - 1]->isSideFlag : !list[i - 1]->isSideFlag;
     }
     textList_ = std::move(list);
+    dialogueHeights_.assign(textList_.size(), -1.0f);
 }
 
 void TextSliderLayer::fillEpsiodes() {
@@ -389,6 +390,9 @@ void TextSliderLayer::showSlider() {
     keepRunning();
     runAction(sequence(easeInOut(moveBy(kSlideSeconds, {-background->contentSize().width, 0}), 3),
                        call(this, &TextSliderLayer::afterShowSlider)));
+    if (viewType_ == SliderViewDialogue && !measureAheadTimer_) {
+        measureAheadTimer_ = schedule(Callback<float>(this, &TextSliderLayer::measureAhead), 0);
+    }
     if (sliderType != SliderTypeTutorial) {
         if (TouchLayer* dim = dimLayer.get()) {
             dim->show(kSlideSeconds);
@@ -626,6 +630,23 @@ size_t TextSliderLayer::numberOfCellsInTableView(TableView*) {
 
 Size TextSliderLayer::tableCellSizeForIndex(TableView*, size_t idx) { return rowSize(idx); }
 
+void TextSliderLayer::measureAhead(float) {
+    // About 5 ms a frame for a transcript's rows; a long transcript is measured within the
+    // slide's 18 frames. What is left then is measured by the reload.
+    constexpr int kRowsAFrame = 8;
+    int measured = 0;
+    for (size_t row = 0; row < dialogueHeights_.size() && measured < kRowsAFrame; ++row) {
+        if (dialogueHeights_[row] < 0) {
+            rowSize(row);
+            ++measured;
+        }
+    }
+    if (measured == 0 || viewType_ != SliderViewDialogue) {
+        unschedule(measureAheadTimer_);
+        measureAheadTimer_ = 0;
+    }
+}
+
 Size TextSliderLayer::rowSize(size_t idx) {
     const float width = TabelViewDialogCell::kCellWidth;
     switch (viewType_) {
@@ -634,11 +655,18 @@ Size TextSliderLayer::rowSize(size_t idx) {
             if (!measureDialogue_) {
                 measureDialogue_ = TabelViewDialogCell::create();
             }
+            if (idx < dialogueHeights_.size() && dialogueHeights_[idx] >= 0) {
+                return {width, dialogueHeights_[idx]};
+            }
             if (measureDialogue_) {
                 measureDialogue_->populateCell(
                     textList_[idx],
                     idx == 0 || textList_[idx]->avatar != textList_[idx - 1]->avatar);
-                return {width, measureDialogue_->bubbleLayer->contentSize().height + 10};
+                const float height = measureDialogue_->bubbleLayer->contentSize().height + 10;
+                if (idx < dialogueHeights_.size()) {
+                    dialogueHeights_[idx] = height;
+                }
+                return {width, height};
             }
         }
         break;
@@ -790,6 +818,9 @@ void TextSliderLayer::leaveScene() {
     selectedPieces_ = nullptr;
     marketBtnGlow_ = nullptr;
     textList_.clear();
+    dialogueHeights_.clear();
+    unschedule(measureAheadTimer_);
+    measureAheadTimer_ = 0;
     newsList.clear();
     episodesList_.clear();
     hasList_ = false;

@@ -154,6 +154,9 @@ private:
 
     size_t currentCount() const;
     Size rowSize(size_t idx);
+    // Measures a few transcript rows a frame while the drawer slides open, so that the reload
+    // at the end of the slide builds only the cells on screen.
+    void measureAhead(float);
     TableViewCell* dialogueCell(TableView* table, size_t idx);
     TableViewCell* episodeCell(TableView* table, size_t idx);
     TableViewCell* newsCell(TableView* table, size_t idx);
@@ -162,6 +165,10 @@ private:
     bool hasList_ = false;
     int currentRow_ = 0;
     Ref<TabelViewDialogCell> measureDialogue_;
+    // The transcript rows' heights, one for each entry of the list, -1 until measured: a row is
+    // measured by building its cell, which costs as much as laying out its text.
+    std::vector<float> dialogueHeights_;
+    TimerId measureAheadTimer_ = 0;
     Ref<TabelViewEpisodeCell> measureEpisode_;
     Ref<TabelViewNewsCell> measureNews_;
     std::vector<Value> episodesList_;

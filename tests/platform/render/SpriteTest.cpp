@@ -101,5 +101,30 @@ TEST_F(SpriteTest, RendererWithoutAContextBatchesAndCountsOnly) {
     EXPECT_EQ(renderer.drawCallsLastFrame(), 2);
 }
 
+TEST_F(SpriteTest, WhatLiesWhollyOffScreenIsLeftOutAndBreaksNoBatch) {
+    Director::shared().setRenderer(std::make_unique<Renderer>());
+    Renderer& renderer = *Director::shared().renderer();
+    Sprite* first = Sprite::create(frame("red"));
+    first->setPosition({100, 100});
+    scene->addChild(first);
+    // Flat colour between two sprites of one sheet: on screen it takes a batch of its own.
+    ColorLayer* between = ColorLayer::create(Color4B{0, 0, 0, 128});
+    between->setContentSize({20, 20});
+    scene->addChild(between);
+    Sprite* last = Sprite::create(frame("red"));
+    last->setPosition({200, 100});
+    scene->addChild(last);
+    // Beyond each edge of the 615 x 384 window, then overlapping it by a little.
+    for (const Point away :
+         {Point{-100, 100}, Point{700, 100}, Point{100, -100}, Point{100, 500}}) {
+        between->setPosition(away);
+        Director::shared().mainLoop(0, true);
+        EXPECT_EQ(renderer.drawCallsLastFrame(), 1) << away.x << ", " << away.y;
+    }
+    between->setPosition({600, 370});
+    Director::shared().mainLoop(0, true);
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 3);
+}
+
 }  // namespace
 }  // namespace mokt
