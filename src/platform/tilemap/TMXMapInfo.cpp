@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <pugixml.hpp>
+#include <ranges>
 
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
@@ -326,7 +327,7 @@ private:
         }
         const std::string_view encoding = data.attribute("encoding").value();
         std::string why;
-        bool decoded;
+        bool decoded = false;
         if (encoding == "csv") {
             decoded = decodeTMXCsv(data.text().get(), count, layer.tiles, why);
         } else if (encoding == "base64") {
@@ -447,9 +448,9 @@ const TMXObject* TMXObjectGroup::objectNamed(const std::string& objectName) cons
 
 const TMXTileset* TMXMapInfo::tilesetForGid(uint32_t gid) const {
     gid &= kTMXGidMask;
-    for (auto it = tilesets.rbegin(); it != tilesets.rend(); ++it) {
-        if (gid >= it->firstGid) {
-            return it->holds(gid) ? &*it : nullptr;
+    for (const TMXTileset& tileset : std::ranges::reverse_view(tilesets)) {
+        if (gid >= tileset.firstGid) {
+            return tileset.holds(gid) ? &tileset : nullptr;
         }
     }
     return nullptr;

@@ -1,12 +1,14 @@
 #include "platform/widgets/Menu.h"
 
+#include <ranges>
+
 #include "platform/scene/Director.h"
 
 namespace mokt {
 
 bool Menu::setUpLayer() { return setUpLayer({}); }
 
-bool Menu::setUpLayer(std::vector<MenuItem*> items) {
+bool Menu::setUpLayer(const std::vector<MenuItem*>& items) {
     if (!Layer::setUpLayer()) {
         return false;
     }
@@ -72,8 +74,7 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
 MenuItem* Menu::itemAt(Point world) const {
     auto list = items();
     // Children are kept in drawing order; the one drawn last lies on top.
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        MenuItem* item = *it;
+    for (MenuItem* item : std::ranges::reverse_view(list)) {
         if (item->isVisible() && item->isEnabled() && item->hitTest(world)) {
             return item;
         }
