@@ -80,7 +80,7 @@ TextObject* PelkDefaultScene::openBubble() {
     return texts->getCurrentText(texts->getTextIndexFromSceneIndex());
 }
 
-void PelkDefaultScene::skipMissingText(Callback<> callback, const char* what) {
+void PelkDefaultScene::skipMissingText(const Callback<>& callback, const char* what) {
     const EpisodeManager* position = EpisodeManager::sharedManager();
     log("error: chapter %d of scene %d of group %d in episode %d has no %s to show",
         position->chapterIndex, position->sceneIndex, position->episodeSceneIndex,
@@ -131,7 +131,7 @@ void PelkDefaultScene::addText(Callback<> callback, Point position, int arrowDir
         std::move(callback), EpisodeManager::sharedManager()->chapterSerial);
     parameters->arrowDirection = arrowDirection;
     parameters->arrowFlip = arrowFlip;
-    parameters->hasNext = size_t(index + 1) < text->subTextCount();
+    parameters->hasNext = size_t(index) + 1 < text->subTextCount();
     if (parameters->hasNext) {
         parameters->position = position;
     }

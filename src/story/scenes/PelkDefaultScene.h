@@ -56,8 +56,8 @@ public:
     // The positioned bubble of the current chapter text's current sub-text.
     void addText(Callback<> callback, Point position, int arrowDirection, bool arrowFlip);
 
-    virtual void onShowPopupWithOverlay(Layer* dialog) override;
-    virtual void onAfterHidePopupWithOverlay(Layer* dialog) override;
+    void onShowPopupWithOverlay(Layer* dialog) override;
+    void onAfterHidePopupWithOverlay(Layer* dialog) override;
     virtual void stopAllSceneActions();
     virtual void onNext();
     virtual void interActiveOnNext();
@@ -87,7 +87,7 @@ protected:
     // True while a bubble's record still belongs to the chapter that made it.
     bool isCurrent(const TextBubbleParametersObject* parameters) const;
     // A chapter without the text or sub-text asked for shows nothing and goes on at once.
-    void skipMissingText(Callback<> callback, const char* what);
+    void skipMissingText(const Callback<>& callback, const char* what);
 
 private:
     void afterVoiceEnd(const std::string& idText);
