@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ranges>
 
 #include "minigames/GameFrame.h"
 #include "minigames/dates/FallingDatesWinLayer.h"
@@ -493,8 +494,7 @@ void FallingDatesIntroLayer::frameUpdate(float) {
         }
     }
     const float c = Director::shared().contentScaleFactor();
-    for (auto it = caught.rbegin(); it != caught.rend(); ++it) {
-        Sprite* date = *it;
+    for (Sprite* date : std::ranges::reverse_view(caught)) {
         const bool good = date->tag() == kGoodTag;
         AudioManager* audio = AudioManager::sharedManager();
         if (good) {
