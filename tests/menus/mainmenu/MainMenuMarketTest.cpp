@@ -27,9 +27,9 @@ protected:
         EpisodeStateManager::sharedManager()->setMarketStateForAllEpisodes(
             EpisodeStateNotDownloaded);
         SceneDirectory::shared().parentalGate =
-            [this](int, std::optional<ParentalGateEmailData>,
+            [this](int, const std::optional<ParentalGateEmailData>&,
                    std::optional<ParentalGateShareData> share) -> Node* {
-            shared = share;
+            shared = std::move(share);
             return nullptr;
         };
         scene = PelkDefaultScene::create();
