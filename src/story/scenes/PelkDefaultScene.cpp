@@ -80,14 +80,14 @@ TextObject* PelkDefaultScene::openBubble() {
     return texts->getCurrentText(texts->getTextIndexFromSceneIndex());
 }
 
-void PelkDefaultScene::skipMissingText(const Callback<>& callback, const char* what) {
+void PelkDefaultScene::skipMissingText(Callback<> callback, const char* what) {
     const EpisodeManager* position = EpisodeManager::sharedManager();
     log("error: chapter %d of scene %d of group %d in episode %d has no %s to show",
         position->chapterIndex, position->sceneIndex, position->episodeSceneIndex,
         position->episodeIndex + 1, what);
     // Next frame, so that a chapter start does not run into the next chapter from within.
     const uint64_t serial = position->chapterSerial;
-    runAction(call(Callback<>::function([this, callback, serial] {
+    runAction(call(Callback<>::function([this, callback = std::move(callback), serial] {
         if (!ended_ && serial == EpisodeManager::sharedManager()->chapterSerial) {
             callback();
         }

@@ -87,7 +87,7 @@ protected:
     // True while a bubble's record still belongs to the chapter that made it.
     bool isCurrent(const TextBubbleParametersObject* parameters) const;
     // A chapter without the text or sub-text asked for shows nothing and goes on at once.
-    void skipMissingText(const Callback<>& callback, const char* what);
+    void skipMissingText(Callback<> callback, const char* what);
 
 private:
     void afterVoiceEnd(const std::string& idText);
