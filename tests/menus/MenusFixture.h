@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <ranges>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -156,9 +155,9 @@ protected:
     // The last call of the method, as "name arg arg"; "" when there was none.
     std::string lastCall(const std::string& name) const {
         const auto lines = host.lines();
-        for (const std::string& line : std::ranges::reverse_view(lines)) {
-            if (line.rfind(name + " ", 0) == 0 || line == name) {
-                return line;
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            if (line->rfind(name + " ", 0) == 0 || *line == name) {
+                return *line;
             }
         }
         return "";

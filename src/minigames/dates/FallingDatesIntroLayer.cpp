@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ranges>
 
 #include "minigames/GameFrame.h"
 #include "minigames/dates/FallingDatesWinLayer.h"
@@ -494,7 +493,8 @@ void FallingDatesIntroLayer::frameUpdate(float) {
         }
     }
     const float c = Director::shared().contentScaleFactor();
-    for (Sprite* date : std::ranges::reverse_view(caught)) {
+    for (auto it = caught.rbegin(); it != caught.rend(); ++it) {
+        Sprite* date = *it;
         const bool good = date->tag() == kGoodTag;
         AudioManager* audio = AudioManager::sharedManager();
         if (good) {

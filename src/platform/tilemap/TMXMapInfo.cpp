@@ -6,7 +6,6 @@
 #include <cmath>
 #include <optional>
 #include <pugixml.hpp>
-#include <ranges>
 
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
@@ -448,9 +447,9 @@ const TMXObject* TMXObjectGroup::objectNamed(const std::string& objectName) cons
 
 const TMXTileset* TMXMapInfo::tilesetForGid(uint32_t gid) const {
     gid &= kTMXGidMask;
-    for (const TMXTileset& tileset : std::ranges::reverse_view(tilesets)) {
-        if (gid >= tileset.firstGid) {
-            return tileset.holds(gid) ? &tileset : nullptr;
+    for (auto it = tilesets.rbegin(); it != tilesets.rend(); ++it) {
+        if (gid >= it->firstGid) {
+            return it->holds(gid) ? &*it : nullptr;
         }
     }
     return nullptr;

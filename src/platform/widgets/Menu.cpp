@@ -1,7 +1,5 @@
 #include "platform/widgets/Menu.h"
 
-#include <ranges>
-
 #include "platform/scene/Director.h"
 
 namespace mokt {
@@ -74,7 +72,8 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
 MenuItem* Menu::itemAt(Point world) const {
     auto list = items();
     // Children are kept in drawing order; the one drawn last lies on top.
-    for (MenuItem* item : std::ranges::reverse_view(list)) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        MenuItem* item = *it;
         if (item->isVisible() && item->isEnabled() && item->hitTest(world)) {
             return item;
         }

@@ -1,7 +1,5 @@
 #include "story/layers/PelkDefaultLayer.h"
 
-#include <ranges>
-
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Director.h"
 #include "story/scenes/PelkDefaultScene.h"
@@ -51,9 +49,9 @@ void PelkDefaultLayer::leaveScene() {
     Ref<PelkDefaultLayer> keep = this;
     ColorLayer::leaveScene();
     std::vector<Ref<Node>> leaving = children();
-    for (const Ref<Node>& child : std::ranges::reverse_view(leaving)) {
-        if (!isLevelLayer(child)) {
-            removeChild(child);
+    for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) {
+        if (!isLevelLayer(*it)) {
+            removeChild(*it);
         }
     }
     unloadAnimations();

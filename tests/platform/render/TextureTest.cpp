@@ -39,7 +39,7 @@ protected:
         }
         const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
         for (int i = 0; i < 4; ++i) {
-            png[size_t(29 + i)] = char(crc >> (24 - 8 * i));
+            png[29 + size_t(i)] = char(crc >> (24 - 8 * i));
         }
         return png;
     }
