@@ -13,7 +13,13 @@ install_missing_packages() {
 
     echo "Installing missing packages: ${missing[*]}" >&2
     local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo > /dev/null; then
+            echo "Installing needs root: run this as root once, or install sudo." >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -qq >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2

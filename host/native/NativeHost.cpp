@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 #include <jni.h>
 
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -107,6 +108,11 @@ bool makeContext() {
     SDL_GL_MakeCurrent(window, context);
     SDL_GL_SetSwapInterval(1);
     return true;
+}
+
+// Java holds a decoded sound as its address in a long.
+Mix_Chunk* chunkOf(jlong handle) {
+    return reinterpret_cast<Mix_Chunk*>(intptr_t(handle));  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace
@@ -381,7 +387,7 @@ JNIEXPORT jstring JNICALL Java_zq_orvanta_desktop_NativeHost_soundError(JNIEnv* 
 // Seconds of sound in a decoded file.
 JNIEXPORT jdouble JNICALL Java_zq_orvanta_desktop_NativeHost_soundLength(JNIEnv*, jclass,
                                                                          jlong handle) {
-    auto* chunk = reinterpret_cast<Mix_Chunk*>(intptr_t(handle));
+    auto* chunk = chunkOf(handle);
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
@@ -393,7 +399,7 @@ JNIEXPORT jdouble JNICALL Java_zq_orvanta_desktop_NativeHost_soundLength(JNIEnv*
 }
 
 JNIEXPORT void JNICALL Java_zq_orvanta_desktop_NativeHost_freeSound(JNIEnv*, jclass, jlong handle) {
-    auto* chunk = reinterpret_cast<Mix_Chunk*>(intptr_t(handle));
+    auto* chunk = chunkOf(handle);
     if (chunk) {
         Mix_FreeChunk(chunk);
     }
@@ -402,7 +408,7 @@ JNIEXPORT void JNICALL Java_zq_orvanta_desktop_NativeHost_freeSound(JNIEnv*, jcl
 // Plays a decoded file on a free channel; the voice, or -1.
 JNIEXPORT jint JNICALL Java_zq_orvanta_desktop_NativeHost_play(JNIEnv*, jclass, jlong handle,
                                                                jboolean loop) {
-    auto* chunk = reinterpret_cast<Mix_Chunk*>(intptr_t(handle));
+    auto* chunk = chunkOf(handle);
     if (!chunk) {
         return -1;
     }
@@ -457,7 +463,7 @@ JNIEXPORT void JNICALL Java_zq_orvanta_desktop_NativeHost_setVolume(JNIEnv*, jcl
                                                                     jfloat volume) {
     if (const int channel = channelOf(voice); channel >= 0) {
         const float clamped = volume < 0 ? 0 : volume > 1 ? 1 : volume;
-        Mix_Volume(channel, int(clamped * MIX_MAX_VOLUME + 0.5f));
+        Mix_Volume(channel, int(std::lround(clamped * MIX_MAX_VOLUME)));
     }
 }
 

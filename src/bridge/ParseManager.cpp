@@ -82,7 +82,7 @@ void ParseManager::resetMessagesCach() {
     }
 }
 
-void ParseManager::onMessages(std::vector<Ref<MessageData>> messages) {
+void ParseManager::onMessages(const std::vector<Ref<MessageData>>& messages) {
     if (messages.empty()) {
         return;
     }
@@ -91,7 +91,7 @@ void ParseManager::onMessages(std::vector<Ref<MessageData>> messages) {
     SceneManager::sharedManager()->saveArray(messages, "messageTempFile");
 }
 
-void ParseManager::onBubbleMessages(std::vector<Ref<MessageData>> messages,
+void ParseManager::onBubbleMessages(const std::vector<Ref<MessageData>>& messages,
                                     const std::string& cacheName) {
     if (!messages.empty()) {
         removeFile(SceneManager::messageCachePath(cacheName));

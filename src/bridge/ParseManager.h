@@ -28,8 +28,9 @@ public:
     void resetMessagesCach();
 
     // The work of the service's callbacks, on the game thread.
-    void onMessages(std::vector<Ref<MessageData>> messages);
-    void onBubbleMessages(std::vector<Ref<MessageData>> messages, const std::string& cacheName);
+    void onMessages(const std::vector<Ref<MessageData>>& messages);
+    void onBubbleMessages(const std::vector<Ref<MessageData>>& messages,
+                          const std::string& cacheName);
     void onLastReadDate(float date);
     void onShouldUpdate();
     void onResetCache();

@@ -154,7 +154,7 @@ TEST_F(ParseManagerTest, TheCacheResetRemovesCachesAndPacksAndRereadsTheStore) {
 }
 
 TEST_F(ParseManagerTest, TheLastReadDateIsStoredOnTheGameThread) {
-    Java_zq_orvanta_TheMokt_Parse_ParseHelper_delegateLastReadDate(nullptr, nullptr, 1767000000);
+    Java_zq_orvanta_TheMokt_Parse_ParseHelper_delegateLastReadDate(nullptr, nullptr, 1767000000.0f);
     EXPECT_EQ(UserDefault::shared().getFloatForKey("MessageLastReadDate", -1), -1);
     step();
     EXPECT_EQ(UserDefault::shared().getFloatForKey("MessageLastReadDate", -1), 1767000000.0f);

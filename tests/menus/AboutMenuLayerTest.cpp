@@ -51,6 +51,7 @@ protected:
         }
         std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first > b.first; });
         std::vector<std::string> out;
+        out.reserve(found.size());
         for (auto& [y, what] : found) {
             out.push_back(what);
         }

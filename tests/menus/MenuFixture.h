@@ -58,15 +58,15 @@ protected:
         AudioManager::sharedManager()->reset();
         SpriteFrameCache::shared().removeAll();
         SceneDirectory::shared() = {};
-        SceneDirectory::shared().parentalGate = [this](int kind,
-                                                       std::optional<ParentalGateEmailData> mail,
-                                                       std::optional<ParentalGateShareData>) {
-            gates.push_back(kind);
-            if (mail) {
-                mails.push_back(*mail);
-            }
-            return Node::create();
-        };
+        SceneDirectory::shared().parentalGate =
+            [this](int kind, std::optional<ParentalGateEmailData> mail,
+                   const std::optional<ParentalGateShareData>&) {
+                gates.push_back(kind);
+                if (mail) {
+                    mails.push_back(*mail);
+                }
+                return Node::create();
+            };
         SceneDirectory::shared().mainMenu = [this](int market, bool skip) -> Scene* {
             mainMenus.push_back({market, skip});
             return Scene::create();
@@ -96,7 +96,7 @@ protected:
         Image image;
         image.width = int(width);
         image.height = int(height);
-        image.rgba.assign(size_t(image.width * image.height * 4), 200);
+        image.rgba.assign(size_t(image.width) * size_t(image.height) * 4, 200);
         Texture* texture = Texture::create(std::move(image));
         SpriteFrameCache::shared().addSpriteFrame(SpriteFrame::create(texture), name);
     }

@@ -96,6 +96,7 @@ TEST_F(PackUnpackerTest, StepsAfterEveryTenthOfTheEntries) {
     } kCases[] = {{25, 12}, {10, 10}, {5, 5}, {1, 1}};
     for (const auto& c : kCases) {
         std::vector<Entry> entries;
+        entries.reserve(size_t(c.entries));
         for (int i = 0; i < c.entries; ++i) {
             entries.push_back({"file" + std::to_string(i) + ".txt", "x"});
         }

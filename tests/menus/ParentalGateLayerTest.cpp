@@ -84,7 +84,7 @@ TEST_F(ParentalGateLayerTest, AWrongAnswerShowsTheBoxAndPerformsNothing) {
 }
 
 TEST_F(ParentalGateLayerTest, TappingEveryAnswerPassesNothing) {
-    for (auto order : {std::vector<int>{1, 2, 3, 4}, std::vector<int>{4, 3, 2, 1}}) {
+    for (const auto& order : {std::vector<int>{1, 2, 3, 4}, std::vector<int>{4, 3, 2, 1}}) {
         PelkAPI::sharedAPI()->followTwitter();
         ParentalGateLayer* gate = openedGate();
         ASSERT_NE(gate, nullptr);

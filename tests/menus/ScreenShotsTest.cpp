@@ -177,7 +177,7 @@ protected:
 TEST_F(ScreenShots, Prompt) {
     for (auto [coin, what] :
          {std::pair{8u, "prompt-notifications"}, std::pair{7u, "prompt-feedback"}}) {
-        everyWindow([&] {
+        everyWindow([&, coin = coin, what = what] {
             Chance::shared().script({coin});
             run(PopupScene::create(), 0.8f);
             shot(what);

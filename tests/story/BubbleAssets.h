@@ -120,7 +120,7 @@ private:
         dir_.write(name, pngImage(int(size.width), int(size.height)));
     }
     // The frames side by side in one image.
-    void sheet(const std::string& name, std::vector<Frame> frames) const {
+    void sheet(const std::string& name, const std::vector<Frame>& frames) const {
         int width = 0, height = 0;
         std::string entries;
         for (const Frame& f : frames) {

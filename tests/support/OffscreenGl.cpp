@@ -255,7 +255,7 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
     if (file) {
         written = std::fclose(file) == 0 && written;
     }
-    std::free(buffer);
+    std::free(buffer);  // NOLINT(cppcoreguidelines-no-malloc): the encoder's buffer is malloc'd
     return written;
 }
 

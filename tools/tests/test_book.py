@@ -28,9 +28,11 @@ CONTENT = os.path.join(ROOT, 'content')
 
 
 def build(out, content=CONTENT):
+    # Every core: the other tests are done long before the book's builds are.
+    jobs = str(os.cpu_count() or 4)
     log = io.StringIO()
     with redirect_stdout(log):
-        code = build_book.main(['--content', content, '--out', out, '--jobs', '4'])
+        code = build_book.main(['--content', content, '--out', out, '--jobs', jobs])
     return code, log.getvalue()
 
 

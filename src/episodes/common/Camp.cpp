@@ -38,15 +38,6 @@ void CampFronts::setOut() {
     }
 }
 
-void CampFronts::moveOut(float seconds, const Runner& run) {
-    run(front02_, moveBy(seconds, kFront02Out));
-    run(front01_, moveBy(seconds, kFront01Out));
-    for (Sprite* front : {front01_, front02_}) {
-        run(front, scaleTo(seconds, kOutScale));
-        run(front, tintTo(seconds, colors::kBlack));
-    }
-}
-
 void CampFronts::moveBack(float seconds, const Runner& run) {
     run(front02_, moveBy(seconds, -kFront02Out));
     run(front01_, moveBy(seconds, -kFront01Out));

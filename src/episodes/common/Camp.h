@@ -53,8 +53,6 @@ public:
     bool find(const LevelLoader& loader);
     // Out of the picture at once: moved aside and down, twice their size, black.
     void setOut();
-    // The same over `seconds`.
-    void moveOut(float seconds, const Runner& run);
     // Back by the way they went out, to full size and colour, over `seconds`.
     void moveBack(float seconds, const Runner& run);
     // At their level places, full size and colour.

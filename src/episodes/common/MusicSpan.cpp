@@ -30,14 +30,6 @@ void MusicSpan::stopOutside() const {
     }
 }
 
-void stopTransitionalMusicOutside(int episode, int firstGroup, int lastGroup) {
-    MusicSpan{.episode = episode, .firstGroup = firstGroup, .lastGroup = lastGroup}.stopOutside();
-}
-
-void stopTransitionalMusicOutside(int id, int episode, int firstGroup, int lastGroup) {
-    MusicSpan{.episode = episode, .firstGroup = firstGroup, .lastGroup = lastGroup}.stopOutside(id);
-}
-
 void stopTransitionalMusicOutside(int episode, std::initializer_list<const char*> keys,
                                   int musicId) {
     const EpisodeManager* position = EpisodeManager::sharedManager();

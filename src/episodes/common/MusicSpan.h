@@ -35,10 +35,6 @@ struct MusicSpan {
     void stopOutside() const;
 };
 
-// The older spelling of the two stops, for scenes written before the spans were constants.
-void stopTransitionalMusicOutside(int episode, int firstGroup, int lastGroup);
-void stopTransitionalMusicOutside(int id, int episode, int firstGroup, int lastGroup);
-
 // The same for a span named by its scene keys ("E06Scene11"): the music goes on only when the
 // scene that the story now holds in episode `episode` is one of them. The episode's list puts
 // one scene in each group, in the order of the book, so this is the span of their groups.

@@ -171,7 +171,7 @@ void E03S01C01Layer::onTeloTouched(AnimationNode& telo) {
     endTurn(TeloBubble);
 }
 
-void E03S01C01Layer::onHeskTouched(AnimationNode& quen) {
+void E03S01C01Layer::onHeskTouched(AnimationNode& hesk) {
     if (heldQuiz()) {
         return;
     }
@@ -179,10 +179,10 @@ void E03S01C01Layer::onHeskTouched(AnimationNode& quen) {
     endTurn(HeskBubble);
     if (hisTurn) {
         onNext();
-    } else if (quen.currentSection() == "Idle1") {
-        react(quen, "NT1");
-    } else if (quen.currentSection() == "Idle2") {
-        react(quen, "NT2");
+    } else if (hesk.currentSection() == "Idle1") {
+        react(hesk, "NT1");
+    } else if (hesk.currentSection() == "Idle2") {
+        react(hesk, "NT2");
     }
 }
 

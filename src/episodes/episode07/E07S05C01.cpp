@@ -1,6 +1,7 @@
 #include "episodes/episode07/E07S05C01.h"
 
 #include "episodes/episode07/RoomMusicSpan.h"
+#include "story/audio/AudioManager.h"
 
 namespace mokt {
 namespace {
@@ -38,7 +39,7 @@ bool E07S05C01Layer::setUpLayer() {
         return false;
     }
     node(SmallFire).setScale(kSmallFireScale);
-    music_ = room_music::start();
+    music_ = kRoomMusic.start();
     return true;
 }
 
@@ -237,7 +238,7 @@ void E07S05C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
 }
 
 void E07S05C01Layer::beforeLeaveScene() {
-    room_music::stopOutside();
+    kRoomMusic.stopOutside();
     SceneLayer::beforeLeaveScene();
 }
 

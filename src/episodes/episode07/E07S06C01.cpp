@@ -40,7 +40,7 @@ bool E07S06C01Layer::setUpLayer() {
     }
     // The fraction is dropped, as it always was.
     frontX_ = int(front_->position().x);
-    music_ = room_music::start();
+    music_ = kRoomMusic.start();
     return true;
 }
 
@@ -125,7 +125,7 @@ void E07S06C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
 }
 
 void E07S06C01Layer::beforeLeaveScene() {
-    room_music::stopOutside();
+    kRoomMusic.stopOutside();
     SceneLayer::beforeLeaveScene();
 }
 

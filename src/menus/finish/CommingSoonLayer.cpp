@@ -54,7 +54,7 @@ bool CommingSoonLayer::setUpLayer() {
 
     const Value list =
         readPropertyList(settings->getFileNameByLanguage("Menus/MarketEpisodes", true));
-    const Value& entry = list["Episdoes"][size_t(e + 1)];
+    const Value& entry = list["Episdoes"][size_t(e) + 1];
     if (!entry.isMap()) {
         log("error: the episode list has no entry for episode %d", e + 2);
     }

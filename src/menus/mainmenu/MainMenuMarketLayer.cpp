@@ -18,6 +18,7 @@
 #include "story/audio/AudioManager.h"
 #include "story/settings/SceneManager.h"
 #include "story/state/EpisodeStateManager.h"
+#include "story/texts/FillWord.h"
 
 namespace mokt {
 namespace {
@@ -49,20 +50,6 @@ MenuItemSprite* button(const char* normal, const char* selected, MenuCallback ac
 }
 
 }  // namespace
-
-std::string fillMenuWord(const std::string& word, std::initializer_list<std::string> texts) {
-    std::string out;
-    auto next = texts.begin();
-    for (size_t i = 0; i < word.size(); ++i) {
-        if (word[i] == '%' && i + 1 < word.size() && word[i + 1] == 's' && next != texts.end()) {
-            out += *next++;
-            ++i;
-        } else {
-            out += word[i];
-        }
-    }
-    return out;
-}
 
 bool MainMenuMarketLayer::setUpLayer() {
     if (!ColorLayer::setUpLayer()) {
@@ -370,8 +357,8 @@ void MainMenuMarketLayer::onShareTouched(MenuItem*) {
     SceneManager* settings = SceneManager::sharedManager();
     const Value& entry = episodes[size_t(currentEpisode)];
     const std::string text =
-        fillMenuWord(settings->getMenuText("Share_Episode"),
-                     {entry["episodeIndexStr"].asString(), entry["name"].asString()});
+        fillWord(settings->getMenuText("Share_Episode"),
+                 {entry["episodeIndexStr"].asString(), entry["name"].asString()});
     char image[160];
     std::snprintf(image, sizeof image, kShareImagePattern, currentEpisode + 1,
                   settings->getLanguageCode().c_str());

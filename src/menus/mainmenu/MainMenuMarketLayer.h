@@ -74,7 +74,4 @@ private:
     int pendingEpisode_ = 0;
 };
 
-// Fills each "%s" of a menu word in turn with the given texts; any other "%" stays as it is.
-std::string fillMenuWord(const std::string& word, std::initializer_list<std::string> texts);
-
 }  // namespace mokt

@@ -87,10 +87,7 @@ std::string Range::description() const {
 
 bool PageControl::setUpNode() {
     full_ = Sprite::createWithFile("pagecontrol_full_dot.png");
-    if (!full_) {
-        return false;
-    }
-    return true;
+    return full_.get() != nullptr;
 }
 
 void PageControl::layOut() {

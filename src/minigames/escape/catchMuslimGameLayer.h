@@ -49,7 +49,7 @@ public:
     void moveKafer2Backward();
     void FadeKafer2Out();
     void FadeKafer2In();
-    void changeKaferAnimation(Node* patrol);
+    void changeKaferAnimation(Node* node);
     bool checkCollision();
     bool isSpritesCollided(Sprite* a, Sprite* b) const;
     void updateLivesWithValue(int lives);

@@ -69,6 +69,7 @@ void ActionManager::update(float dt) {
         entry.pending = false;
     }
     // By index: an action's callback may start others, which are appended and wait.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows while it is walked.
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].pending) {
             continue;

@@ -60,17 +60,15 @@ template <std::convertible_to<FiniteTimeAction*>... Parts>
 Sequence* sequence(Parts... parts) {
     return Sequence::create(std::vector<FiniteTimeAction*>{parts...});
 }
-inline Sequence* sequence(std::vector<FiniteTimeAction*> parts) {
-    return Sequence::create(std::move(parts));
+inline Sequence* sequence(const std::vector<FiniteTimeAction*>& parts) {
+    return Sequence::create(parts);
 }
 
 template <std::convertible_to<FiniteTimeAction*>... Parts>
 Spawn* spawn(Parts... parts) {
     return Spawn::create(std::vector<FiniteTimeAction*>{parts...});
 }
-inline Spawn* spawn(std::vector<FiniteTimeAction*> parts) {
-    return Spawn::create(std::move(parts));
-}
+inline Spawn* spawn(const std::vector<FiniteTimeAction*>& parts) { return Spawn::create(parts); }
 
 inline Repeat* repeat(FiniteTimeAction* part, unsigned times) {
     return Repeat::create(part, times);

@@ -21,7 +21,7 @@ bool takeParts(const std::vector<FiniteTimeAction*>& parts,
 
 }  // namespace
 
-bool Sequence::setUpNode(std::vector<FiniteTimeAction*> parts) {
+bool Sequence::setUpNode(const std::vector<FiniteTimeAction*>& parts) {
     if (!takeParts(parts, parts_, "sequence")) {
         return false;
     }
@@ -72,7 +72,7 @@ void Sequence::update(float t) {
     }
 }
 
-bool Spawn::setUpNode(std::vector<FiniteTimeAction*> parts) {
+bool Spawn::setUpNode(const std::vector<FiniteTimeAction*>& parts) {
     if (!takeParts(parts, parts_, "spawn")) {
         return false;
     }

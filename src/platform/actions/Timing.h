@@ -26,7 +26,7 @@ public:
 class Sequence : public Creatable<Sequence, ActionInterval> {
 public:
     // Fails when a part is missing.
-    bool setUpNode(std::vector<FiniteTimeAction*> parts);
+    bool setUpNode(const std::vector<FiniteTimeAction*>& parts);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
@@ -43,7 +43,7 @@ private:
 class Spawn : public Creatable<Spawn, ActionInterval> {
 public:
     // Fails when a part is missing.
-    bool setUpNode(std::vector<FiniteTimeAction*> parts);
+    bool setUpNode(const std::vector<FiniteTimeAction*>& parts);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;

@@ -58,7 +58,7 @@ public:
 
     // Starts the section at its first frame and un-pauses the node. A name the file lacks, or an
     // empty one, leaves the node as it was and gives false.
-    bool play(const std::string& section, Loop loop);
+    bool play(const std::string& name, Loop loop);
     bool play(const std::string& section, bool loop) {
         return play(section, loop ? Loop::Yes : Loop::No);
     }

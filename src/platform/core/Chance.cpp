@@ -26,7 +26,7 @@ void Chance::seed48(long seed) {
 }
 
 long Chance::next48() {
-    uint32_t value;
+    uint32_t value = 0;
     if (takeScripted(value)) {
         return long(value & 0x7fffffff);
     }
@@ -35,7 +35,7 @@ long Chance::next48() {
 }
 
 uint32_t Chance::nextUnseeded() {
-    uint32_t value;
+    uint32_t value = 0;
     if (takeScripted(value)) {
         return value;
     }

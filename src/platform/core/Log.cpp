@@ -1,6 +1,6 @@
 #include "platform/core/Log.h"
 
-#include <locale.h>
+#include <clocale>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>

@@ -78,6 +78,8 @@ public:
     Ref(const Ref<U>& other) : Ref(other.get()) {}
     ~Ref() { reset(); }
 
+    // Safe on itself: assigning the pointer retains before it releases.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Ref& operator=(const Ref& other) { return *this = other.object_; }
     Ref& operator=(Ref&& other) noexcept {
         if (this != &other) {
@@ -170,7 +172,7 @@ void WeakRef<T>::assign(T* target) {
     if (!target) {
         return;
     }
-    const Object* object;
+    const Object* object = nullptr;
     if constexpr (std::is_base_of_v<Object, T>) {
         object = target;
     } else {
@@ -197,7 +199,7 @@ void WeakRef<T>::drop() {
 template <class T, class... Args>
 T* create(Args&&... args) {
     T* object = new T();
-    bool ready;
+    bool ready = false;
     if constexpr (requires { object->setUpScene(std::forward<Args>(args)...); }) {
         ready = object->setUpScene(std::forward<Args>(args)...);
     } else if constexpr (requires { object->setUpLayer(std::forward<Args>(args)...); }) {

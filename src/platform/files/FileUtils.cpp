@@ -56,7 +56,9 @@ void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     }
 }
 
-void FileUtils::addSearchPath(std::string path) { searchPaths_.push_back(withSlash(path)); }
+void FileUtils::addSearchPath(std::string path) {
+    searchPaths_.push_back(withSlash(std::move(path)));
+}
 
 void FileUtils::setPackageRoot(std::string root) { packageRoot_ = withSlash(std::move(root)); }
 
@@ -81,7 +83,7 @@ std::string FileUtils::fullPathFor(const std::string& file) const {
         return exists(path) ? path : "";
     }
     for (const std::string& searchPath : searchPaths_) {
-        const std::string path = resolve(searchPath) + file;
+        std::string path = resolve(searchPath) + file;
         if (exists(path)) {
             return path;
         }
@@ -90,12 +92,12 @@ std::string FileUtils::fullPathFor(const std::string& file) const {
 }
 
 bool FileUtils::exists(const std::string& path) const {
-    struct stat info;
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool FileUtils::isDirectory(const std::string& path) const {
-    struct stat info;
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -105,7 +107,7 @@ std::optional<std::string> FileUtils::readFile(const std::string& path, uint64_t
         return std::nullopt;
     }
     std::string contents;
-    struct stat info;
+    struct stat info {};
     if (::fstat(fileno(file), &info) == 0) {
         if (uint64_t(info.st_size) > maxSize) {
             log("error: %s: larger than %llu bytes", path.c_str(),
@@ -116,7 +118,7 @@ std::optional<std::string> FileUtils::readFile(const std::string& path, uint64_t
         contents.reserve(size_t(info.st_size));
     }
     char buffer[65536];
-    size_t n;
+    size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
         if (contents.size() + n > maxSize) {
             // A file that grows while it is read, or a device with no size.

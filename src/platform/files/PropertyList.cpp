@@ -188,7 +188,7 @@ std::optional<Value> parsePropertyList(std::string_view xml, std::string* reason
     } else {
         pugi::xml_node root = document.child("plist");
         if (!root) {
-            root = document;
+            root = document;  // NOLINT(cppcoreguidelines-slicing): the document as a node
         }
         pugi::xml_node first = root.first_child();
         while (first && first.type() != pugi::node_element) {

@@ -19,7 +19,7 @@ std::unique_ptr<UserDefault>& instance() {
 
 // Reads the store; an absent file is a first start and says nothing.
 ValueMap load(const std::string& path) {
-    struct stat info;
+    struct stat info {};
     if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
         return {};
     }

@@ -102,7 +102,7 @@ std::string Value::asString() const {
 }
 
 bool Value::wholeNumber(int64_t low, int64_t high, int* out) const {
-    double number;
+    double number = 0;
     if (type_ == Type::Integer) {
         number = double(integer_);
     } else if (type_ == Type::Real && std::isfinite(real_) && real_ == std::floor(real_)) {

@@ -119,7 +119,8 @@ std::u16string utf8ToUtf16(std::string_view utf8) {
             out.push_back(char16_t(lead));
             ++i;
             continue;
-        } else if ((lead & 0xE0) == 0xC0) {
+        }
+        if ((lead & 0xE0) == 0xC0) {
             length = 2, code = lead & 0x1F, minimum = 0x80;
         } else if ((lead & 0xF0) == 0xE0) {
             length = 3, code = lead & 0x0F, minimum = 0x800;

@@ -152,7 +152,9 @@ public:
     }
 
     bool color(const Value& value, Color3B* out) {
-        int r, g, b;
+        int r = 0;
+        int g = 0;
+        int b = 0;
         if (!value.isArray() || value.size() != 3 || !integer(value[0], 0, 255, &r) ||
             !integer(value[1], 0, 255, &g) || !integer(value[2], 0, 255, &b)) {
             return false;

@@ -42,7 +42,7 @@ public:
     // `layer`, bodies into `world` (none when it is null). A missing or damaged file, or a
     // second load, builds nothing and gives false with one log line naming the file and the
     // reason.
-    bool loadInto(b2World* world, Node* layer);
+    bool loadInto(b2World* world, Node* parent);
     bool isLoaded() const { return loaded_; }
 
     // By unique name; null, and a log line, when the level has none.

@@ -30,7 +30,7 @@ public:
     std::optional<Point> ratioOf(const Node* node) const;
 
     using Node::setPosition;
-    void setPosition(Point position) override;
+    void setPosition(Point target) override;
 
 private:
     struct Entry {

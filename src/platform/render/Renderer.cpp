@@ -18,6 +18,11 @@ constexpr size_t kMaxQuads = 16384;
 
 enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
 
+// GL takes the place of an attribute in the bound vertex buffer as a pointer.
+const void* attributeOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
+
 const char* const kVertexShader = R"(
 uniform mat4 u_projection;
 attribute vec2 a_position;
@@ -85,7 +90,7 @@ GLuint compileShader(GLenum type, const char* source) {
 
 }  // namespace
 
-Renderer::Renderer() { vertices_.reserve(4 * 256); }
+Renderer::Renderer() { vertices_.reserve(size_t{4} * 256); }
 
 Renderer::~Renderer() {
     if (gpuReady_ && hasCurrentGlContext()) {
@@ -396,11 +401,11 @@ void Renderer::flush() {
         glEnableVertexAttribArray(kColor);
         const auto stride = GLsizei(sizeof(QuadVertex));
         glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
+                              attributeOffset(offsetof(QuadVertex, x)));
         glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
+                              attributeOffset(offsetof(QuadVertex, u)));
         glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
+                              attributeOffset(offsetof(QuadVertex, r)));
         glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     }
     vertices_.clear();

@@ -309,7 +309,7 @@ Node::TimerId Node::schedule(Callback<float> callback, float interval, unsigned 
     return id;
 }
 
-Node::TimerId Node::scheduleOnce(Callback<> callback, float delay) {
+Node::TimerId Node::scheduleOnce(const Callback<>& callback, float delay) {
     return schedule(Callback<float>::function([callback](float) { callback(); }), 0, 0, delay);
 }
 

@@ -119,7 +119,7 @@ public:
     static constexpr unsigned kRepeatForever = ~0u;
     TimerId schedule(Callback<float> callback, float interval, unsigned repeat = kRepeatForever,
                      float delay = 0);
-    TimerId scheduleOnce(Callback<> callback, float delay);
+    TimerId scheduleOnce(const Callback<>& callback, float delay);
     void unschedule(TimerId timer);
     void unscheduleAllTimers();
     // Calls frameUpdate every frame.

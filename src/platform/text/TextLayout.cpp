@@ -55,14 +55,15 @@ std::u32string decodeUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto byte = uint8_t(text[i]);
-        int length;
-        char32_t c;
-        char32_t minimum;
         if (byte < 0x80) {
             out.push_back(byte);
             ++i;
             continue;
-        } else if ((byte & 0xE0) == 0xC0) {
+        }
+        int length = 0;
+        char32_t c = 0;
+        char32_t minimum = 0;
+        if ((byte & 0xE0) == 0xC0) {
             length = 2, c = byte & 0x1F, minimum = 0x80;
         } else if ((byte & 0xF0) == 0xE0) {
             length = 3, c = byte & 0x0F, minimum = 0x800;

@@ -25,7 +25,7 @@ void blend(CoverageImage& image, const FT_Bitmap& bitmap, int left, int top) {
             if (x < 0 || x >= image.width) {
                 continue;
             }
-            uint8_t value;
+            uint8_t value = 0;
             if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
                 value = (source[column / 8] & (0x80 >> (column % 8))) ? 255 : 0;
             } else {

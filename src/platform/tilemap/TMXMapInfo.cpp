@@ -326,7 +326,7 @@ private:
         }
         const std::string_view encoding = data.attribute("encoding").value();
         std::string why;
-        bool decoded;
+        bool decoded = false;
         if (encoding == "csv") {
             decoded = decodeTMXCsv(data.text().get(), count, layer.tiles, why);
         } else if (encoding == "base64") {

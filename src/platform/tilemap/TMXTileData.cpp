@@ -169,7 +169,7 @@ bool decodeTMXCsv(std::string_view text, size_t count, std::vector<uint32_t>& ti
 bool decodeTMXBase64(std::string_view text, std::string_view compression, size_t count,
                      std::vector<uint32_t>& tiles, std::string& reason) {
     tiles.clear();
-    if (compression != "" && compression != "zlib" && compression != "gzip") {
+    if (!compression.empty() && compression != "zlib" && compression != "gzip") {
         reason = "unsupported compression \"" + std::string(compression) + "\"";
         return false;
     }

@@ -6,7 +6,7 @@ namespace mokt {
 
 bool Menu::setUpLayer() { return setUpLayer({}); }
 
-bool Menu::setUpLayer(std::vector<MenuItem*> items) {
+bool Menu::setUpLayer(const std::vector<MenuItem*>& items) {
     if (!Layer::setUpLayer()) {
         return false;
     }

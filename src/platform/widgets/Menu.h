@@ -21,7 +21,7 @@ inline constexpr int kMenuTouchPriority = -128;
 class Menu : public Creatable<Menu, Layer> {
 public:
     bool setUpLayer();
-    bool setUpLayer(std::vector<MenuItem*> items);
+    bool setUpLayer(const std::vector<MenuItem*>& items);
 
     template <class... Items>
     static Menu* createWithItems(Items*... items) {

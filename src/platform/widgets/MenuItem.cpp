@@ -226,7 +226,7 @@ void MenuItemLabel::visit(Renderer& renderer, const Transform& parentToWorld) {
 
 // Toggle items.
 
-bool MenuItemToggle::setUpNode(MenuCallback callback, std::vector<MenuItem*> items) {
+bool MenuItemToggle::setUpNode(MenuCallback callback, const std::vector<MenuItem*>& items) {
     MenuItem::setUpNode(std::move(callback));
     for (MenuItem* item : items) {
         addSubItem(item);

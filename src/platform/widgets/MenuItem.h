@@ -114,7 +114,7 @@ private:
 class MenuItemToggle : public Creatable<MenuItemToggle, MenuItem> {
 public:
     using Creatable::setUpNode;
-    bool setUpNode(MenuCallback callback, std::vector<MenuItem*> items);
+    bool setUpNode(MenuCallback callback, const std::vector<MenuItem*>& items);
 
     template <class... Items>
     static MenuItemToggle* createWithItems(MenuCallback callback, Items*... items) {

@@ -188,7 +188,8 @@ void TableView::updateCells() {
     // The part of the container in view, as distances along the axis.
     const Point offset = contentOffset();
     const Size view = viewSize();
-    float from, to;
+    float from = 0;
+    float to = 0;
     if (vertical()) {
         const float bottom = -offset.y, top = -offset.y + view.height;
         from = distanceOf({0, fillOrder_ == TableFillOrder::TopDown ? top : bottom});

@@ -33,7 +33,7 @@ void AudioManager::reset() {
 }
 
 std::string AudioManager::pathForSound(const std::string& name) const {
-    const std::string packaged = "Audio/" + name + ".mp3";
+    std::string packaged = "Audio/" + name + ".mp3";
     // Episodes after the first bring their sounds with the downloaded pack.
     if (EpisodeManager::sharedManager()->episodeIndex > 0) {
         FileUtils& files = FileUtils::shared();

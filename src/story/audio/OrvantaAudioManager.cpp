@@ -62,12 +62,12 @@ float OrvantaAudioManager::getVolume(int id) {
     return callHostFloat(method("getVolume", "(I)F"), {int32_t(id)}, 1);
 }
 
-void OrvantaAudioManager::fadeOutAudio(int id, float, float volume, EndCallback onDone) {
+void OrvantaAudioManager::fadeOutAudio(int id, float, float volume, const EndCallback& onDone) {
     setVolume(id, volume);
     onDone(std::to_string(id));
 }
 
-void OrvantaAudioManager::fadeInAudio(int id, float, float volume, EndCallback onDone) {
+void OrvantaAudioManager::fadeInAudio(int id, float, float volume, const EndCallback& onDone) {
     setVolume(id, volume);
     onDone(std::to_string(id));
 }

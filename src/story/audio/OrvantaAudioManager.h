@@ -24,8 +24,8 @@ public:
     void setVolume(int id, float volume);
     float getVolume(int id);
     // Volume changes are immediate; the completion, when given, is called at once.
-    void fadeOutAudio(int id, float duration, float volume, EndCallback onDone);
-    void fadeInAudio(int id, float duration, float volume, EndCallback onDone);
+    void fadeOutAudio(int id, float duration, float volume, const EndCallback& onDone);
+    void fadeInAudio(int id, float duration, float volume, const EndCallback& onDone);
 
     // On the game thread, when the host reports that a sound has ended.
     void soundEnded(int id);

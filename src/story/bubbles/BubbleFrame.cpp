@@ -69,22 +69,22 @@ void BubbleFrame::placeAround(Point c) const {
                              right->position().y - ss.height / 2 - corner.height / 2);
 }
 
-std::optional<float> arrowX(int direction, Point b, Size bs, Size as) {
+std::optional<float> arrowX(int direction, Point bottom, Size bottomSize, Size arrowSize) {
     switch (direction) {
     case ArrowLeftEnd:
-        return b.x - bs.width / 2 + as.width / 2;
+        return bottom.x - bottomSize.width / 2 + arrowSize.width / 2;
     case ArrowRightEnd:
-        return b.x + bs.width / 2 - as.width / 2;
+        return bottom.x + bottomSize.width / 2 - arrowSize.width / 2;
     case ArrowCentre:
-        return b.x;
+        return bottom.x;
     case ArrowLeftQuarter:
-        return b.x - bs.width / 4 + as.width / 2;
+        return bottom.x - bottomSize.width / 4 + arrowSize.width / 2;
     case ArrowRightQuarter:
-        return b.x + bs.width / 4 - as.width / 2;
+        return bottom.x + bottomSize.width / 4 - arrowSize.width / 2;
     case ArrowLeftThird:
-        return b.x - bs.width / 2 + bs.width / 3 + as.width / 2;
+        return bottom.x - bottomSize.width / 2 + bottomSize.width / 3 + arrowSize.width / 2;
     case ArrowRightThird:
-        return b.x + bs.width / 2 - bs.width / 3 - as.width / 2;
+        return bottom.x + bottomSize.width / 2 - bottomSize.width / 3 - arrowSize.width / 2;
     default:
         return std::nullopt;
     }

@@ -26,8 +26,5 @@ void showFrameIfKnown(Sprite* sprite, const std::string& frame);
 Label* drawerLabel(const std::string& text, const std::string& font, const std::string& sizeKey,
                    Size dimensions = {}, TextAlignment alignment = TextAlignment::Center,
                    VerticalTextAlignment vertical = VerticalTextAlignment::Center);
-// A menu word used as a pattern: each "%s" in turn takes the next value; any other "%" stays
-// as it is, so that a word list cannot make the formatting read what it was not given.
-std::string fillWord(const std::string& pattern, const std::vector<std::string>& values);
 
 }  // namespace mokt

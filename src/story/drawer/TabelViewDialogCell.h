@@ -21,9 +21,9 @@ public:
     bool setUpNode();
 
     // side true: the text at the left and the avatar at the right; false: the other way.
-    void populateCell(TextObject* text, bool showAvatar);
+    void populateCell(TextObject* line, bool showAvatar);
     void setSelected(bool selected);
-    void createBubble(Label* label, bool side, bool withArrow);
+    void createBubble(Label* text, bool side, bool withArrow);
 
     Ref<Label> label;
     Ref<Sprite> avatar;

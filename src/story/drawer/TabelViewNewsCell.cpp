@@ -4,6 +4,7 @@
 #include "bridge/PelkAPI.h"
 #include "story/audio/AudioManager.h"
 #include "story/settings/SceneManager.h"
+#include "story/texts/FillWord.h"
 
 namespace mokt {
 namespace {

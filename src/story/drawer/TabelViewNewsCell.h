@@ -19,7 +19,7 @@ public:
 
     // False when the cell's fonts cannot be loaded.
     bool setUpNode();
-    void populateCell(MessageData* message);
+    void populateCell(MessageData* record);
     void onButtonTouched(MenuItem* item);
 
     WeakRef<MessageData> message;

@@ -17,6 +17,7 @@
 #include "story/position/EpisodeManager.h"
 #include "story/settings/SceneManager.h"
 #include "story/state/EpisodeStateManager.h"
+#include "story/texts/FillWord.h"
 #include "story/texts/TextManager.h"
 
 namespace mokt {

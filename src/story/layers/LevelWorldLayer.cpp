@@ -32,6 +32,8 @@ void LevelWorldLayer::stepWorld(float dt) {
     constexpr float kPointsPerMetre = 32;
     world->Step(dt, 8, 1);
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        // The loader keeps each body's sprite in the body's user data, which is an integer.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         if (auto* node = reinterpret_cast<Node*>(body->GetUserData().pointer)) {
             const b2Vec2 p = body->GetPosition();
             node->setPosition(p.x * kPointsPerMetre, p.y * kPointsPerMetre);

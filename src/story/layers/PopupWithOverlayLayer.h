@@ -38,7 +38,7 @@ public:
 
     void onCloseTouched(MenuItem* item);
     // Every layer inside (menus are layers) at the controls' priority, depth first.
-    static void correctTouchPriority(Node* layer);
+    static void correctTouchPriority(Node* node);
 
     void afterSceneShown() override;
     void leaveScene() override;

@@ -87,7 +87,7 @@ void PelkDefaultScene::skipMissingText(Callback<> callback, const char* what) {
         position->episodeIndex + 1, what);
     // Next frame, so that a chapter start does not run into the next chapter from within.
     const uint64_t serial = position->chapterSerial;
-    runAction(call(Callback<>::function([this, callback, serial] {
+    runAction(call(Callback<>::function([this, callback = std::move(callback), serial] {
         if (!ended_ && serial == EpisodeManager::sharedManager()->chapterSerial) {
             callback();
         }
@@ -131,7 +131,7 @@ void PelkDefaultScene::addText(Callback<> callback, Point position, int arrowDir
         std::move(callback), EpisodeManager::sharedManager()->chapterSerial);
     parameters->arrowDirection = arrowDirection;
     parameters->arrowFlip = arrowFlip;
-    parameters->hasNext = size_t(index + 1) < text->subTextCount();
+    parameters->hasNext = size_t(index) + 1 < text->subTextCount();
     if (parameters->hasNext) {
         parameters->position = position;
     }

@@ -56,8 +56,8 @@ public:
     // The positioned bubble of the current chapter text's current sub-text.
     void addText(Callback<> callback, Point position, int arrowDirection, bool arrowFlip);
 
-    virtual void onShowPopupWithOverlay(Layer* dialog) override;
-    virtual void onAfterHidePopupWithOverlay(Layer* dialog) override;
+    void onShowPopupWithOverlay(Layer* dialog) override;
+    void onAfterHidePopupWithOverlay(Layer* dialog) override;
     virtual void stopAllSceneActions();
     virtual void onNext();
     virtual void interActiveOnNext();

@@ -225,7 +225,7 @@ void PelkScene::addStoryBubble(Callback<> callback, bool withAvatar) {
 
     auto* parameters = TextBubbleParametersObject::create(
         std::move(callback), EpisodeManager::sharedManager()->chapterSerial);
-    parameters->hasNext = hasSubTexts && size_t(index + 1) < text->subTextCount();
+    parameters->hasNext = hasSubTexts && size_t(index) + 1 < text->subTextCount();
     if (!parameters->hasNext) {
         texts->subTextIndex = 0;
     }

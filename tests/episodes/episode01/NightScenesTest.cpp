@@ -92,7 +92,7 @@ TEST_F(NightScenes, BackDuringTheZoomOutStopsItsEndAndFramesTheNightAgain) {
     tapPrev();
     ASSERT_EQ(chapter(), 0);
     EXPECT_FLOAT_EQ(layer->scale(), 1);
-    EXPECT_EQ(layer->position(), Point(0, 0));
+    EXPECT_EQ(layer->position(), (Point{0, 0}));
     play(5);
     EXPECT_EQ(chapter(), 0) << "the zoom-out's end advanced the story";
     EXPECT_EQ(groupNow(), kOrselsNight);

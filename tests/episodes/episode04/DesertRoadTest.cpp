@@ -70,7 +70,7 @@ TEST_F(DesertRoad, TheFirstWhippingStrikesThreeTimesAndVibratesOnce) {
     EXPECT_EQ(node(Pemrick)->currentSection(), "Idle1");
     EXPECT_TRUE(node(Pemrick)->hasTouchHandler());
     EXPECT_EQ(node(Hesk)->currentSection(), "Idle1");
-    EXPECT_EQ(scene()->mainLayer->position(), Point(0, 0))
+    EXPECT_EQ(scene()->mainLayer->position(), (Point{0, 0}))
         << "the shakes leave the picture in place";
 }
 

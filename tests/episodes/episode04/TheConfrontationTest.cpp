@@ -61,15 +61,15 @@ TEST_F(TheConfrontation, GoingBackToTheStartSilencesTheGust) {
 TEST_F(TheConfrontation, GoingBackFromDorveksLineReplaysTheStrikeFromTheCloseFraming) {
     ASSERT_TRUE(open(kEpisode4, "E04Scene12", 2, 0));
     EXPECT_NEAR(scene()->mainLayer->scale(), 0.68f, 0.001f);
-    EXPECT_EQ(arrow(DurvanBubble)->position(), Point(149, 300));
+    EXPECT_EQ(arrow(DurvanBubble)->position(), (Point{149, 300}));
     tapPrev();
     ASSERT_EQ(chapter(), 1);
     EXPECT_FLOAT_EQ(scene()->mainLayer->scale(), 1);
     EXPECT_FLOAT_EQ(scene()->mainLayer->position().y, 0);
-    EXPECT_EQ(arrow(DurvanBubble)->position(), Point(191, 292));
+    EXPECT_EQ(arrow(DurvanBubble)->position(), (Point{191, 292}));
     EXPECT_EQ(node(Durvan)->currentSection(), "Active1");
     tapPrev();
-    EXPECT_EQ(arrow(DurvanBubble)->position(), Point(191, 292)) << "no set-up moves it back";
+    EXPECT_EQ(arrow(DurvanBubble)->position(), (Point{191, 292})) << "no set-up moves it back";
 }
 
 TEST_F(TheConfrontation, DorvekAnswersATapOutOfTurnOnceAndLeavesDurvansArrow) {

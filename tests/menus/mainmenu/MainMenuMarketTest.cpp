@@ -12,6 +12,7 @@
 #include "menus/mainmenu/MenuBookStage.h"
 #include "story/scenes/PelkDefaultScene.h"
 #include "story/state/EpisodeStateManager.h"
+#include "story/texts/FillWord.h"
 
 namespace mokt::test {
 namespace {
@@ -26,9 +27,9 @@ protected:
         EpisodeStateManager::sharedManager()->setMarketStateForAllEpisodes(
             EpisodeStateNotDownloaded);
         SceneDirectory::shared().parentalGate =
-            [this](int, std::optional<ParentalGateEmailData>,
+            [this](int, const std::optional<ParentalGateEmailData>&,
                    std::optional<ParentalGateShareData> share) -> Node* {
-            shared = share;
+            shared = std::move(share);
             return nullptr;
         };
         scene = PelkDefaultScene::create();
@@ -150,13 +151,10 @@ TEST_F(MainMenuMarketTest, PackNamesThatLeaveTheWritableFolderAreRefused) {
 }
 
 TEST_F(MainMenuMarketTest, TheShareTextFillsOnlyTheWordsPlaces) {
-    EXPECT_EQ(fillMenuWord("Episode %s: %s", {"3", "The Flood"}), "Episode 3: The Flood");
-    EXPECT_EQ(fillMenuWord("%d%% %s %s %s", {"a%s", "b"}), "%d%% a%s b %s");
     market->onShareTouched(nullptr);
     ASSERT_TRUE(shared);
     const std::string word = SceneManager::sharedManager()->getMenuText("Share_Episode");
-    EXPECT_EQ(shared->description,
-              fillMenuWord(word, {"1", market->episodes[0]["name"].asString()}));
+    EXPECT_EQ(shared->description, fillWord(word, {"1", market->episodes[0]["name"].asString()}));
     EXPECT_NE(shared->imageAddress->find("episode01_en"), std::string::npos);
 }
 

@@ -36,8 +36,8 @@ protected:
             return Layer::create();
         };
         SceneDirectory::shared().parentalGate =
-            [this](int kind, std::optional<ParentalGateEmailData> mail,
-                   std::optional<ParentalGateShareData> share) -> Node* {
+            [this](int kind, const std::optional<ParentalGateEmailData>& mail,
+                   const std::optional<ParentalGateShareData>& share) -> Node* {
             gates.push_back(kind);
             if (mail) {
                 lastMail = mail;
@@ -200,7 +200,7 @@ TEST_F(MainMenuTest, PlayResumesTheSavedPosition) {
         const auto events = callsOf("sendEvent");
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].args[2], HostValue(std::string("Resume")));
-        EXPECT_TRUE(callsOf("playAudio").size() >= 1);
+        EXPECT_FALSE(callsOf("playAudio").empty());
     }
 }
 

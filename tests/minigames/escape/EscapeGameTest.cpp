@@ -80,12 +80,12 @@ TEST_F(EscapeGameTest, WinsThroughTouchesAlikeInEveryAssetSet) {
         useEscapeScale(c);
         ASSERT_NE(enterEscape(), nullptr) << "scale " << c;
         catchMuslimGameLayer* g = game();
-        EXPECT_EQ(g->tileSize(), Size(32, 16));
+        EXPECT_EQ(g->tileSize(), (Size{32, 16}));
         EXPECT_EQ(g->lives(), 3);
         EXPECT_FALSE(scene_->nextItem->isVisible());
         EXPECT_FALSE(scene_->textSlider->isVisible());
         spawn[c] = g->spawnPosition();
-        EXPECT_EQ(g->isoTileCoordForPosition(g->spawnPosition()), Point(14, 5));
+        EXPECT_EQ(g->isoTileCoordForPosition(g->spawnPosition()), (Point{14, 5}));
 
         // Before play the man does not answer touches.
         touchAt(tileCentre(14, 8));

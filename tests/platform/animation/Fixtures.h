@@ -3,9 +3,9 @@
 // a known size in points, and a small writer for ".sam" text.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -41,7 +41,7 @@ public:
     }
     // Writes the file and returns its full path.
     std::string write(const std::string& name, const std::string& text) const {
-        const std::string full = path_ + "/" + name;
+        std::string full = path_ + "/" + name;
         std::ofstream(full, std::ios::binary) << text;
         return full;
     }

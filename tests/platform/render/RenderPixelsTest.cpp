@@ -374,7 +374,7 @@ TEST_F(RenderPixelsTest, PictureComesBackWhole_AfterTheContextIsLost) {
         ++made;
         Image image;
         image.width = image.height = 8;
-        image.rgba.assign(8 * 8 * 4, 0);
+        image.rgba.assign(size_t{8} * 8 * 4, 0);
         for (size_t i = 0; i < image.rgba.size(); i += 4) {
             image.rgba[i] = 255;
             image.rgba[i + 1] = 128;

@@ -34,12 +34,12 @@ protected:
     std::string withSize(uint32_t width, uint32_t height) const {
         std::string png = read("sheet.png");
         for (int i = 0; i < 4; ++i) {
-            png[size_t(16 + i)] = char(width >> (24 - 8 * i));
-            png[size_t(20 + i)] = char(height >> (24 - 8 * i));
+            png[16 + size_t(i)] = char(width >> (24 - 8 * i));
+            png[20 + size_t(i)] = char(height >> (24 - 8 * i));
         }
         const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
         for (int i = 0; i < 4; ++i) {
-            png[size_t(29 + i)] = char(crc >> (24 - 8 * i));
+            png[29 + size_t(i)] = char(crc >> (24 - 8 * i));
         }
         return png;
     }

@@ -64,8 +64,9 @@ TEST_F(LabelDrawTest, TextShowsInTheNodesColourAndComesBackAfterALostContext) {
     ASSERT_EQ(image.rgba[strongest * 4 + 3], 255);
     const Size size = label->contentSize();
     const auto world = [&](size_t pixel) {
+        const size_t row = pixel / size_t(image.width);
         const float x = float(pixel % size_t(image.width)) + 0.5f;
-        const float y = float(pixel / size_t(image.width)) + 0.5f;
+        const float y = float(row) + 0.5f;
         return Point{300 - size.width / 2 + x, 200 + size.height / 2 - y};
     };
     const Color4B ink = at(world(strongest));
@@ -105,8 +106,9 @@ TEST_F(LabelDrawTest, AShadowIsABlackCopyUnderTheTextAndFadesWithIt) {
         }
     }
     const Size size = label->contentSize();
+    const size_t row = strongest / size_t(image.width);
     const Point ink{300 - size.width / 2 + float(strongest % size_t(image.width)) + 0.5f,
-                    200 + size.height / 2 - float(strongest / size_t(image.width)) - 0.5f};
+                    200 + size.height / 2 - float(row) - 0.5f};
     EXPECT_NEAR(at(ink).b, 187, 3);
     EXPECT_LT(at(ink + Point{12, -12}).r, 10);
 

@@ -210,7 +210,7 @@ bool writePng(const std::string& path, const Image& image) {
     }
     std::ofstream(path, std::ios::binary)
         .write(static_cast<const char*>(png), std::streamsize(size));
-    std::free(png);
+    std::free(png);  // NOLINT(cppcoreguidelines-no-malloc): the encoder's buffer is malloc'd
     return true;
 }
 

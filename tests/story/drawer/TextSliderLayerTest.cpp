@@ -331,11 +331,5 @@ TEST_F(TextSliderLayerTest, ShareAndFeedbackGoThroughTheParentalGate) {
     EXPECT_TRUE(hostCalls("share").empty());
 }
 
-TEST(DrawerWordTest, OnlyPlainTextPlaceholdersAreFilled) {
-    EXPECT_EQ(fillWord("Story %s: %s %d %n", {"1", "The camp"}), "Story 1: The camp %d %n");
-    EXPECT_EQ(fillWord("%s %s %s", {"a"}), "a  ");
-    EXPECT_EQ(fillWord("100%", {}), "100%");
-}
-
 }  // namespace
 }  // namespace mokt
