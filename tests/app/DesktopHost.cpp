@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "bridge/HostCallbacks.h"
 #include "support/HostRecorder.h"
 
 // The library's voice-end callback, which the host calls from its own thread.
@@ -20,6 +21,8 @@ namespace mokt::test {
 namespace {
 
 constexpr size_t kRecentCalls = 40;
+constexpr double kDownloadSeconds = 1.5;
+constexpr int kProgressReports = 10;
 
 std::vector<unsigned char> readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -138,6 +141,18 @@ std::optional<HostValue> DesktopHost::call(const HostMethod& method,
         return HostValue(std::string("29/12/2026"));
     } else if (name == "removeFile" || name == "removeDir") {
         remove(text(0), name == "removeDir");
+    } else if (name == "startDownload" && values.empty()) {
+        if (assetsDownload_ < 0) {
+            assetsDownload_ = 0;
+        }
+    } else if (name == "startDownload" || name == "startDownloadAll") {
+        startDownload(values, name == "startDownloadAll");
+    } else if (name == "pauseTask") {
+        if (auto it = downloads_.find(id()); it != downloads_.end()) {
+            it->second.paused = true;
+        }
+    } else if (name == "deleteTask") {
+        downloads_.erase(id());
     }
     const std::string_view result = method.signature.substr(method.signature.find(')') + 1);
     if (result == "I") {
@@ -169,7 +184,99 @@ int DesktopHost::play(const std::string& path, bool loop) {
     return id;
 }
 
+// (file name, address, destination folder, index): the pack named by the address's file name
+// is stored as destination + file name + ".zip". A task that runs is not started twice; a
+// paused one goes on.
+void DesktopHost::startDownload(const std::vector<HostValue>& args, bool all) {
+    auto text = [&](size_t i) {
+        const auto* s = i < args.size() ? std::get_if<std::string>(&args[i]) : nullptr;
+        return s ? *s : std::string();
+    };
+    const auto* index = args.size() > 3 ? std::get_if<int32_t>(&args[3]) : nullptr;
+    if (!index) {
+        return;
+    }
+    if (auto running = downloads_.find(*index); running != downloads_.end()) {
+        running->second.paused = false;
+        return;
+    }
+    const std::string name = text(0);
+    const std::string address = text(1);
+    const std::string folder = text(2);
+    const std::string source = packs_ + address.substr(address.rfind('/') + 1);
+    const int slot = *index;
+    if (name.empty() || name.find('/') != std::string::npos ||
+        folder.rfind(writablePath_, 0) != 0 || !std::filesystem::is_regular_file(source)) {
+        if (all) {
+            Java_zq_orvanta_TheMokt_download_DownloadProvider_delegateAllEpisodesFailed(nullptr,
+                                                                                        nullptr);
+        } else {
+            Java_zq_orvanta_TheMokt_download_DownloadProvider_delegateFailed(nullptr, nullptr,
+                                                                             slot);
+        }
+        return;
+    }
+    downloads_[slot] = {.source = source, .target = folder + name + ".zip", .all = all};
+}
+
+void DesktopHost::advanceDownloads(double dt) {
+    if (assetsDownload_ >= 0) {
+        assetsDownload_ += dt;
+        if (assetsDownload_ >= kDownloadSeconds) {
+            // The shared assets lie in the writable path already.
+            assetsDownload_ = -1;
+            Java_zq_orvanta_TheMokt_assets_AssetsManager_delegateShowSplash(nullptr, nullptr,
+                                                                            JNI_FALSE);
+            Java_zq_orvanta_TheMokt_assets_AssetsManager_delegateDownloadAssetsSuccess(nullptr,
+                                                                                       nullptr);
+        } else {
+            Java_zq_orvanta_TheMokt_assets_AssetsManager_delegateDownloadAssetsProgress(
+                nullptr, nullptr, float(100 * assetsDownload_ / kDownloadSeconds));
+        }
+    }
+    std::vector<int> landed;
+    for (auto& [index, download] : downloads_) {
+        if (download.paused) {
+            continue;
+        }
+        download.done = std::min(1.0, download.done + dt / kDownloadSeconds);
+        const int tell = int(download.done * kProgressReports);
+        if (tell > download.told) {
+            download.told = tell;
+            Java_zq_orvanta_TheMokt_download_DownloadProvider_delegateProgress(
+                nullptr, nullptr, index, float(download.done));
+        }
+        if (download.done >= 1) {
+            landed.push_back(index);
+        }
+    }
+    for (int index : landed) {
+        const Download download = downloads_[index];
+        downloads_.erase(index);
+        if (beforePackDownload) {
+            beforePackDownload();
+        }
+        std::error_code error;
+        std::filesystem::copy_file(download.source, download.target,
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error && download.all) {
+            Java_zq_orvanta_TheMokt_download_DownloadProvider_delegateAllEpisodesFailed(nullptr,
+                                                                                        nullptr);
+        } else if (error) {
+            Java_zq_orvanta_TheMokt_download_DownloadProvider_delegateFailed(nullptr, nullptr,
+                                                                             index);
+        } else if (download.all) {
+            Java_zq_orvanta_TheMokt_download_DownloadProvider_delegateAllEpisodesSuccess(nullptr,
+                                                                                         nullptr);
+        } else {
+            Java_zq_orvanta_TheMokt_download_DownloadProvider_delegateSuccess(nullptr, nullptr,
+                                                                              index);
+        }
+    }
+}
+
 void DesktopHost::advance(double dt) {
+    advanceDownloads(dt);
     std::vector<int> ended;
     for (auto& [id, sound] : sounds_) {
         if (sound.paused) {

@@ -5,9 +5,11 @@
 // at the next frame), and the last calls are kept for a failure report.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/jni/HostCalls.h"
 
@@ -37,6 +39,11 @@ public:
     const std::deque<std::string>& recentCalls() const { return recent_; }
     uint64_t callCount() const { return calls_; }
 
+    // Where downloads come from: the built packs, found by the file name of their address.
+    void setPacks(std::string folder) { packs_ = std::move(folder); }
+    // Called before a pack download's file is written, to make room for its unpacking.
+    std::function<void()> beforePackDownload;
+
     // A sound file's length in seconds (MP3 frames or a WAV's data), 0 when it cannot be read.
     static double soundLength(const std::string& path);
 
@@ -48,11 +55,26 @@ private:
         bool paused = false;
     };
 
+    // A download runs for a second and a half of frames, telling its progress, then lands.
+    struct Download {
+        std::string source, target;
+        bool all = false;
+        bool paused = false;
+        double done = 0;
+        int told = 0;
+    };
+
     int play(const std::string& path, bool loop);
     void remove(const std::string& path, bool folder) const;
+    void startDownload(const std::vector<HostValue>& args, bool all);
+    void advanceDownloads(double dt);
 
     std::string packageRoot_;
     std::string writablePath_;
+    std::string packs_;
+    std::map<int, Download> downloads_;
+    // The shared assets' download, which the splash starts: seconds run, or -1.
+    double assetsDownload_ = -1;
     std::map<int, Sound> sounds_;
     std::map<std::string, double> lengths_;
     std::set<std::string> missing_;

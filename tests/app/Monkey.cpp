@@ -18,6 +18,10 @@
 #include "app/GameApplication.h"
 #include "bridge/HostCallbacks.h"
 #include "bridge/ParseManager.h"
+#include "menus/about/ContactUsLayer.h"
+#include "menus/about/CreditsLayer.h"
+#include "menus/download/DownloadEpisodesLayer.h"
+#include "menus/mainmenu/MainMenuMarketLayer.h"
 #include "menus/tutorial/TutorialLayer.h"
 #include "platform/animation/AnimationFile.h"
 #include "platform/animation/AnimationNode.h"
@@ -115,6 +119,25 @@ void linkTree(const fs::path& from, const fs::path& to) {
     }
 }
 
+// Before a pack is unpacked over the linked ones: the shared pack's links become copies (so
+// that nothing is written through a link into the built book) and the episodes pack's links
+// go, as the pack brings its files anew.
+void unlinkPacks(const fs::path& folder, const std::string& sharedPack) {
+    std::vector<fs::path> links;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_symlink()) {
+            links.push_back(entry.path());
+        }
+    }
+    for (const fs::path& link : links) {
+        const fs::path target = fs::read_symlink(link);
+        fs::remove(link);
+        if (target.string().rfind(sharedPack, 0) == 0) {
+            fs::copy(target, link, fs::copy_options::recursive);
+        }
+    }
+}
+
 struct Place {
     int episode, group, scene;
     std::string key;
@@ -149,6 +172,10 @@ enum class Move {
     Background,
     Wait,
     LongWait,
+    Burst,
+    TouchAcrossBackground,
+    LowMemory,
+    PushService,
 };
 
 struct Weighted {
@@ -158,9 +185,14 @@ struct Weighted {
 
 // Leaning on next so that a run walks on through the book.
 constexpr Weighted kPlaying[] = {
-    {Move::Next, 30},      {Move::Prev, 4},       {Move::Home, 2},     {Move::Drawer, 4},
-    {Move::AutoPlay, 2},   {Move::Touchable, 20}, {Move::Anywhere, 9}, {Move::Drag, 8},
-    {Move::TwoFingers, 1}, {Move::Background, 2}, {Move::Wait, 14},    {Move::LongWait, 4},
+    {Move::Next, 30},      {Move::Prev, 4},
+    {Move::Home, 2},       {Move::Drawer, 4},
+    {Move::AutoPlay, 2},   {Move::Touchable, 20},
+    {Move::Anywhere, 9},   {Move::Drag, 8},
+    {Move::TwoFingers, 1}, {Move::Background, 2},
+    {Move::Wait, 14},      {Move::LongWait, 4},
+    {Move::Burst, 4},      {Move::TouchAcrossBackground, 1},
+    {Move::LowMemory, 1},  {Move::PushService, 1},
 };
 // Nothing has changed for a while: only the ways out.
 constexpr Weighted kLeaving[] = {
@@ -217,6 +249,8 @@ struct Monkey::Impl {
     void tap(Point at, const std::string& what);
     bool tapItem(MenuItem* item, const std::string& what);
     void drag(Point from, Point to, float seconds);
+    void burst(PelkScene* scene, TextSliderLayer* slider);
+    void hammer(Point at, const std::string& what);
     void collect(Node* node, std::vector<Target>& out, bool itemsOnly);
     bool onScreen(Point at) const;
     Point anywhere();
@@ -238,6 +272,9 @@ struct Monkey::Impl {
     MonkeyRun result;
     bool done = false;
     bool background = false;
+    bool unlinked = false;
+    int deedStep = 0;
+    std::function<bool()> deed;
     double clock = 0;
     uint64_t frameCount = 0;
     std::deque<std::string> steps;
@@ -294,6 +331,13 @@ void Monkey::Impl::setUp() {
     fs::create_directories(writable + "assets");
     linkTree(book + "shared/assets", writable + "assets");
     linkTree(book + "episodes/assets", writable + "assets");
+    host.setPacks(book + "downloads/");
+    host.beforePackDownload = [this] {
+        if (!unlinked) {
+            unlinked = true;
+            unlinkPacks(writable + "assets", book + "shared/");
+        }
+    };
 
     // What the host's nativeSetPaths hands over before the first frame.
     Director& director = Director::shared();
@@ -385,6 +429,10 @@ MonkeyRun Monkey::Impl::run() {
     frame();
     while (result.steps < stepBudget && !done) {
         ++result.steps;
+        if (deed && result.steps >= deedStep && deed()) {
+            note("(the test's deed)");
+            deed = nullptr;
+        }
         step();
     }
     result.gameSeconds = clock;
@@ -437,8 +485,11 @@ std::string Monkey::Impl::screen() {
             continue;
         }
         const bool dialog =
-            dynamic_cast<GuiBaseLayer*>(node) && !dynamic_cast<TextSliderLayer*>(node);
-        if ((dialog || dynamic_cast<TutorialLayer*>(node)) && node->scaleX() > 0.01f) {
+            (dynamic_cast<GuiBaseLayer*>(node) && !dynamic_cast<TextSliderLayer*>(node)) ||
+            dynamic_cast<TutorialLayer*>(node) || dynamic_cast<DownloadEpisodesLayer*>(node) ||
+            dynamic_cast<ContactUsLayer*>(node) || dynamic_cast<CreditsLayer*>(node) ||
+            dynamic_cast<MainMenuMarketLayer*>(node);
+        if (dialog && node->scaleX() > 0.01f) {
             overlays.insert(typeOf(node));
         }
         for (const Ref<Node>& child : node->children()) {
@@ -758,7 +809,97 @@ void Monkey::Impl::step() {
         frames(count);
         return;
     }
+    case Move::Burst:
+        burst(scene, slider);
+        return;
+    case Move::TouchAcrossBackground: {
+        const Point at = anywhere();
+        note("finger down, background, foreground, finger up");
+        touchBegan(1, at);
+        app->enterBackground();
+        background = true;
+        frames(chance.below(20));
+        background = false;
+        app->enterForeground();
+        frame();
+        touchEnded(1, at);
+        frame();
+        return;
     }
+    case Move::LowMemory:
+        note("the host runs low on memory");
+        Java_zq_orvanta_TheMokt_testapp_delegateOnLowMemory(nullptr, nullptr);
+        frame();
+        return;
+    case Move::PushService:
+        // What the push service may say at any time without records.
+        if (chance.oneIn(2)) {
+            note("the push service resets its cache");
+            Java_zq_orvanta_TheMokt_Parse_ParseHelper_delegateResetCache(nullptr, nullptr);
+        } else {
+            note("the push service tells the last read date");
+            Java_zq_orvanta_TheMokt_Parse_ParseHelper_delegateLastReadDate(
+                nullptr, nullptr, chance.between(1.6e9f, 1.8e9f));
+        }
+        frame();
+        return;
+    }
+}
+
+// The same button hammered: several taps with no frame or a frame or two between them, some
+// begun and ended within one frame.
+void Monkey::Impl::burst(PelkScene* scene, TextSliderLayer* slider) {
+    MenuItem* item = nullptr;
+    std::string what;
+    switch (chance.below(4)) {
+    case 0:
+        item = scene ? scene->nextItem.get() : nullptr;
+        what = "next";
+        break;
+    case 1:
+        item = scene ? scene->prevItem.get() : nullptr;
+        what = "previous";
+        break;
+    case 2:
+        item = slider ? slider->sliderButton.get() : nullptr;
+        what = "drawer";
+        break;
+    default: {
+        std::vector<Target> targets;
+        if (Scene* running = Director::shared().runningScene()) {
+            collect(running, targets, chance.oneIn(2));
+        }
+        if (!targets.empty()) {
+            const Target& target = targets[size_t(chance.below(int(targets.size())))];
+            hammer(target.at, target.what);
+            return;
+        }
+    }
+    }
+    if (item && item->isVisibleOnStage()) {
+        const Rect box = item->worldRect();
+        if (onScreen({box.midX(), box.midY()})) {
+            hammer({box.midX(), box.midY()}, what);
+            return;
+        }
+    }
+    frames(1);
+}
+
+void Monkey::Impl::hammer(Point at, const std::string& what) {
+    const int taps = 2 + chance.below(4);
+    char where[64];
+    std::snprintf(where, sizeof where, "%d taps (%.0f, %.0f) ", taps, at.x, at.y);
+    note(where + what);
+    for (int i = 0; i < taps && !done; ++i) {
+        touchBegan(1, at);
+        if (!chance.oneIn(3)) {
+            frame();
+        }
+        touchEnded(1, at);
+        frames(chance.below(3));
+    }
+    frame();
 }
 
 Monkey::Monkey(uint64_t seed, int steps) : impl_(std::make_unique<Impl>(seed, steps)) {}
@@ -766,6 +907,11 @@ Monkey::Monkey(uint64_t seed, int steps) : impl_(std::make_unique<Impl>(seed, st
 Monkey::~Monkey() = default;
 
 MonkeyRun Monkey::run() { return impl_->run(); }
+
+void Monkey::atStep(int step, std::function<bool()> deed) {
+    impl_->deedStep = step;
+    impl_->deed = std::move(deed);
+}
 
 std::vector<std::string> Monkey::bookScenes() {
     std::vector<std::string> keys;

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -60,6 +61,10 @@ public:
     Monkey& operator=(const Monkey&) = delete;
 
     MonkeyRun run();
+
+    // Something done to the app from the given step on, once, at the first step where it
+    // answers true; a test of the monkey's own checks breaks the app with it.
+    void atStep(int step, std::function<bool()> deed);
 
     // Every story scene of the book by key, in reading order (mini-games included).
     static std::vector<std::string> bookScenes();

@@ -17,6 +17,10 @@
 #include <string>
 
 #include "app/Monkey.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "story/position/EpisodeManager.h"
+#include "story/scenes/PelkScene.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -25,7 +29,9 @@
 namespace mokt::test {
 namespace {
 
-constexpr int kStepsPerSeed = 1500;
+// A CI seed's steps (about ten minutes of the child's time); a long run's, unless told.
+constexpr int kStepsPerSeed = 1200;
+constexpr int kStepsPerLongSeed = 1500;
 
 // Whether memory that nothing reaches any more has piled up; the report names what leaked.
 bool leaked() {
@@ -66,6 +72,44 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4, 5, 6, 
                              return "seed" + std::to_string(info.param);
                          });
 
+bool anyFailureSays(const MonkeyRun& run, const std::string& words) {
+    for (const std::string& failure : run.failures) {
+        if (failure.find(words) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The monkey's own checks fire on a broken app, and say which seed broke it.
+TEST(MonkeyChecks, AStoryThatPassesOverASceneIsReported) {
+    Monkey monkey(3, kStepsPerSeed);
+    // Two scenes onward at once, in the middle of an episode.
+    monkey.atStep(100, [] {
+        EpisodeManager* position = EpisodeManager::sharedManager();
+        auto* scene = dynamic_cast<PelkScene*>(Director::shared().runningScene());
+        if (!scene || position->episodeSceneIndex + 3 >= position->groupCount()) {
+            return false;
+        }
+        position->goToScene(-1, position->episodeSceneIndex + 2, 0, 0);
+        return true;
+    });
+    const MonkeyRun run = monkey.run();
+    EXPECT_TRUE(anyFailureSays(run, "passing over")) << joined(run.failures);
+    EXPECT_TRUE(anyFailureSays(run, "MOKT_MONKEY_SEEDS=3:1")) << joined(run.failures);
+}
+
+TEST(MonkeyChecks, AScreenThatCannotBeLeftIsReported) {
+    Monkey monkey(5, kStepsPerSeed);
+    // A screen with nothing on it, which nothing leads away from.
+    monkey.atStep(100, [] {
+        Director::shared().replaceScene(Scene::create());
+        return true;
+    });
+    const MonkeyRun run = monkey.run();
+    EXPECT_TRUE(anyFailureSays(run, "no way out of this screen")) << joined(run.failures);
+}
+
 // Many seeds, one after the other, in one process.
 TEST(MonkeyLong, RunsTheSeedsOfTheEnvironment) {
     const char* seeds = std::getenv("MOKT_MONKEY_SEEDS");
@@ -78,7 +122,7 @@ TEST(MonkeyLong, RunsTheSeedsOfTheEnvironment) {
         FAIL() << "MOKT_MONKEY_SEEDS must read FIRST:COUNT, not " << seeds;
     }
     const char* stepsText = std::getenv("MOKT_MONKEY_STEPS");
-    const int steps = stepsText ? std::atoi(stepsText) : kStepsPerSeed;
+    const int steps = stepsText ? std::atoi(stepsText) : kStepsPerLongSeed;
 
     const auto began = std::chrono::steady_clock::now();
     std::map<std::string, int> visits;
