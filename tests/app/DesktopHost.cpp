@@ -223,8 +223,10 @@ void DesktopHost::advanceDownloads(double dt) {
     if (assetsDownload_ >= 0) {
         assetsDownload_ += dt;
         if (assetsDownload_ >= kDownloadSeconds) {
-            // The shared assets lie in the writable path already.
             assetsDownload_ = -1;
+            if (onAssetsDownloaded) {
+                onAssetsDownloaded();
+            }
             Java_zq_orvanta_TheMokt_assets_AssetsManager_delegateShowSplash(nullptr, nullptr,
                                                                             JNI_FALSE);
             Java_zq_orvanta_TheMokt_assets_AssetsManager_delegateDownloadAssetsSuccess(nullptr,

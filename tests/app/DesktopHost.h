@@ -43,6 +43,9 @@ public:
     void setPacks(std::string folder) { packs_ = std::move(folder); }
     // Called before a pack download's file is written, to make room for its unpacking.
     std::function<void()> beforePackDownload;
+    // Called when the shared assets' download lands, to put them in place (the desktop host
+    // unpacks them itself).
+    std::function<void()> onAssetsDownloaded;
 
     // A sound file's length in seconds (MP3 frames or a WAV's data), 0 when it cannot be read.
     static double soundLength(const std::string& path);

@@ -222,6 +222,7 @@ struct Monkey::Impl {
     ~Impl();
 
     void setUp();
+    void keepSettings(UserDefault& store);
     void tearDown();
     MonkeyRun run();
 
@@ -273,6 +274,7 @@ struct Monkey::Impl {
     bool done = false;
     bool background = false;
     bool unlinked = false;
+    bool fresh = false;
     int deedStep = 0;
     std::function<bool()> deed;
     double clock = 0;
@@ -326,12 +328,20 @@ void Monkey::Impl::setUp() {
         order[{places[i].episode, places[i].group, places[i].scene}] = int(i);
     }
 
-    // The writable path after both downloads: the packs' "assets/" unpacked into it.
+    // One seed in eight is a fresh install: nothing in the writable path, the splash with the
+    // shared assets' download, then the episodes' download popup and its unpacking. The others
+    // find both packs' "assets/" unpacked into the writable path. (A generator of its own, so
+    // that the other draws stay the same.)
+    MonkeyChance variant(seed ^ 0x5eed5eed5eed5eedull);
+    fresh = variant.oneIn(8);
     fs::remove_all(writable);
     fs::create_directories(writable + "assets");
-    linkTree(book + "shared/assets", writable + "assets");
-    linkTree(book + "episodes/assets", writable + "assets");
+    if (!fresh) {
+        linkTree(book + "shared/assets", writable + "assets");
+        linkTree(book + "episodes/assets", writable + "assets");
+    }
     host.setPacks(book + "downloads/");
+    host.onAssetsDownloaded = [this] { linkTree(book + "shared/assets", writable + "assets"); };
     host.beforePackDownload = [this] {
         if (!unlinked) {
             unlinked = true;
@@ -347,29 +357,13 @@ void Monkey::Impl::setUp() {
     files.setWritablePath(writable);
     files.setSearchPaths({""});
 
-    // The settings a child's earlier session left: the packs installed, and where the seed
-    // chose to resume, in its language, auto-play and first-run state.
     UserDefault::purgeShared();
     UserDefault& store = UserDefault::shared();
-    const Place& start = places[size_t(chance.below(int(places.size())))];
-    const bool arabic = chance.oneIn(2);
-    const bool autoPlay = chance.oneIn(3);
-    const bool firstRun = chance.oneIn(4);
-    store.setIntegerForKey("episodeIndex", start.episode);
-    store.setIntegerForKey("episodeSceneIndex", start.group);
-    store.setIntegerForKey("sceneIndex", start.scene);
-    store.setIntegerForKey("chapterIndex", 0);
-    store.setStringForKey("PelkCurrentEpisode", std::to_string(start.episode));
-    store.setStringForKey("PelkCurrentEpisodeScene", std::to_string(start.group));
-    store.setStringForKey("PelkCurrentScene", std::to_string(start.scene));
-    store.setStringForKey("PelkLanguage", arabic ? "ar" : "en");
-    store.setBoolForKey("PelkAutoPlay", autoPlay);
-    store.setBoolForKey("PelkIsTutorialShowed", !firstRun);
-    store.setBoolForKey("MoktEpisodesDownloaded", true);
-    EpisodeStateManager::sharedManager()->setMarketStateForAllEpisodes(EpisodeStateReady);
-    store.flush();
-    result.start = start.key + (arabic ? " ar" : " en") + (autoPlay ? " auto-play" : "") +
-                   (firstRun ? " first run" : "");
+    if (fresh) {
+        result.start = "a fresh install";
+    } else {
+        keepSettings(store);
+    }
 
     // A fresh process: the singletons as new, and the app's own chance fixed by the seed.
     OrvantaAudioManager::sharedEngine()->reset();
@@ -397,11 +391,37 @@ void Monkey::Impl::setUp() {
     __sanitizer_set_death_callback(&onDeath);
 #endif
 
-    // The host: the shared assets are in place, so no splash; then the surface comes.
-    Java_zq_orvanta_TheMokt_assets_AssetsManager_delegateShowSplash(nullptr, nullptr, JNI_FALSE);
+    // The host: with the shared assets in place it says that no splash is wanted (a fresh
+    // process starts with the splash wanted); then the surface comes.
+    Java_zq_orvanta_TheMokt_assets_AssetsManager_delegateShowSplash(nullptr, nullptr,
+                                                                    fresh ? JNI_TRUE : JNI_FALSE);
     director.setFrameSize(kWindow);
     app = std::make_unique<GameApplication>();
     app->run();
+}
+
+// The settings a child's earlier session left: the packs installed, and where the seed chose
+// to resume, in its language, auto-play and first-run state.
+void Monkey::Impl::keepSettings(UserDefault& store) {
+    const Place& start = places[size_t(chance.below(int(places.size())))];
+    const bool arabic = chance.oneIn(2);
+    const bool autoPlay = chance.oneIn(3);
+    const bool firstRun = chance.oneIn(4);
+    store.setIntegerForKey("episodeIndex", start.episode);
+    store.setIntegerForKey("episodeSceneIndex", start.group);
+    store.setIntegerForKey("sceneIndex", start.scene);
+    store.setIntegerForKey("chapterIndex", 0);
+    store.setStringForKey("PelkCurrentEpisode", std::to_string(start.episode));
+    store.setStringForKey("PelkCurrentEpisodeScene", std::to_string(start.group));
+    store.setStringForKey("PelkCurrentScene", std::to_string(start.scene));
+    store.setStringForKey("PelkLanguage", arabic ? "ar" : "en");
+    store.setBoolForKey("PelkAutoPlay", autoPlay);
+    store.setBoolForKey("PelkIsTutorialShowed", !firstRun);
+    store.setBoolForKey("MoktEpisodesDownloaded", true);
+    EpisodeStateManager::sharedManager()->setMarketStateForAllEpisodes(EpisodeStateReady);
+    store.flush();
+    result.start = start.key + (arabic ? " ar" : " en") + (autoPlay ? " auto-play" : "") +
+                   (firstRun ? " first run" : "");
 }
 
 void Monkey::Impl::tearDown() {
