@@ -180,7 +180,7 @@ int DesktopHost::play(const std::string& path, bool loop) {
     }
     // A sound that cannot be played ends at the next frame, as if it had played.
     const double length = std::max(0.0, known->second);
-    sounds_[id] = {.length = length, .loop = loop && length > 0};
+    sounds_[id] = {.length = length, .loop = loop && length > 0, .file = path};
     return id;
 }
 
@@ -297,6 +297,16 @@ void DesktopHost::advance(double dt) {
         sounds_.erase(id);
         Java_org_qorm_utilities_AudioHelper_delegateVoiceEnd(nullptr, nullptr, id);
     }
+}
+
+std::vector<std::string> DesktopHost::loopingSounds() const {
+    std::vector<std::string> files;
+    for (const auto& [id, sound] : sounds_) {
+        if (sound.loop) {
+            files.push_back(sound.file);
+        }
+    }
+    return files;
 }
 
 void DesktopHost::remove(const std::string& path, bool folder) const {

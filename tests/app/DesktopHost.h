@@ -33,6 +33,8 @@ public:
     void advance(double dt);
 
     size_t playingCount() const { return sounds_.size(); }
+    // Looping sounds that play (paused or not), by file.
+    std::vector<std::string> loopingSounds() const;
     // Sound files the library asked for that do not exist.
     const std::set<std::string>& missingSounds() const { return missing_; }
     // The last calls, oldest first, as "name arg arg".
@@ -56,6 +58,7 @@ private:
         double position = 0;
         bool loop = false;
         bool paused = false;
+        std::string file;
     };
 
     // A download runs for a second and a half of frames, telling its progress, then lands.

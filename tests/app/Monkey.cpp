@@ -22,6 +22,7 @@
 #include "menus/about/CreditsLayer.h"
 #include "menus/download/DownloadEpisodesLayer.h"
 #include "menus/mainmenu/MainMenuMarketLayer.h"
+#include "menus/mainmenu/MainMenuScene.h"
 #include "menus/tutorial/TutorialLayer.h"
 #include "platform/animation/AnimationFile.h"
 #include "platform/animation/AnimationNode.h"
@@ -30,9 +31,11 @@
 #include "platform/files/FileUtils.h"
 #include "platform/files/PropertyList.h"
 #include "platform/files/UserDefault.h"
+#include "platform/level/LevelSprite.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/FontCache.h"
 #include "platform/widgets/Menu.h"
@@ -176,6 +179,7 @@ enum class Move {
     TouchAcrossBackground,
     LowMemory,
     PushService,
+    TwoButtons,
 };
 
 struct Weighted {
@@ -284,6 +288,7 @@ struct Monkey::Impl {
 
     // The story scene that came on stage last, and its place in the book.
     WeakRef<Scene> lastStory;
+    WeakRef<Scene> lastMenu;
     int lastPlace = -1;
     // The child touched the open drawer, whose rows and Start buttons jump anywhere.
     bool jumpAsked = true;
@@ -530,6 +535,22 @@ void Monkey::Impl::observe() {
         lastStory = scene;
         arrived(scene);
     }
+    // Every sound whose end the library waits for still plays at the host.
+    if (OrvantaAudioManager::sharedEngine()->pendingCallbacks() > host.playingCount()) {
+        fail("the library waits for the end of " +
+             std::to_string(OrvantaAudioManager::sharedEngine()->pendingCallbacks()) +
+             " sounds while the host plays " + std::to_string(host.playingCount()));
+    }
+    // Back at the main menu, only the menu's own loops play: nothing of the story goes on.
+    if (dynamic_cast<MainMenuScene*>(running) && running != lastMenu.get() && running->isShown()) {
+        lastMenu = running;
+        for (const std::string& file : host.loopingSounds()) {
+            if (file.find("/MainMenu_") == std::string::npos &&
+                file.find("/Intro_music_") == std::string::npos) {
+                fail("a looping sound plays on at the main menu: " + file);
+            }
+        }
+    }
     if (frameCount % 4 == 0 || lastScreen.empty()) {
         const std::string now = screen();
         if (now != lastScreen) {
@@ -704,8 +725,16 @@ void Monkey::Impl::collect(Node* node, std::vector<Target>& out, bool itemsOnly)
             out.push_back({at, typeOf(item) + " of " + typeOf(menu ? menu->parent() : nullptr)});
         }
     } else if (!itemsOnly && node->parent()) {
-        const bool listens = dynamic_cast<AnimationNode*>(node) &&
-                             static_cast<AnimationNode*>(node)->hasTouchHandler();
+        auto* figure = dynamic_cast<AnimationNode*>(node);
+        auto* sprite = dynamic_cast<LevelSprite*>(node);
+        auto* layer = dynamic_cast<Layer*>(node);
+        const Size window = Director::shared().winSize();
+        // A layer that takes touches and is smaller than the screen: a bubble, an answer.
+        const bool small = layer && layer->isTouchEnabled() &&
+                           node->boundingBox().size.width < window.width * 0.8f;
+        const bool listens =
+            (figure && figure->hasTouchHandler()) ||
+            (sprite && sprite->hasTouchBeganObserver() && !sprite->areTouchesDisabled()) || small;
         if (listens || dynamic_cast<TableViewCell*>(node) || dynamic_cast<SwitchControl*>(node)) {
             const Rect box = node->boundingBox();
             const Point at = node->parent()->convertToWorldSpace({box.midX(), box.midY()});
@@ -843,6 +872,29 @@ void Monkey::Impl::step() {
         app->enterForeground();
         frame();
         touchEnded(1, at);
+        frame();
+        return;
+    }
+    case Move::TwoButtons: {
+        // Two things pressed in the same frame, by two fingers.
+        std::vector<Target> targets;
+        if (Scene* running = Director::shared().runningScene()) {
+            collect(running, targets, chance.oneIn(2));
+        }
+        if (targets.size() < 2) {
+            frames(1);
+            return;
+        }
+        const Target& first = targets[size_t(chance.below(int(targets.size())))];
+        const Target& second = targets[size_t(chance.below(int(targets.size())))];
+        note("two at once: " + first.what + " and " + second.what);
+        touchBegan(1, first.at);
+        touchBegan(2, second.at);
+        if (chance.oneIn(2)) {
+            frame();
+        }
+        touchEnded(1, first.at);
+        touchEnded(2, second.at);
         frame();
         return;
     }
