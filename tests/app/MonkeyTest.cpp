@@ -3,10 +3,12 @@
 // screen that cannot be left. A short fixed set of seeds runs with the other tests; a long run
 // takes its seeds from the environment:
 //
-//   MOKT_MONKEY_SEEDS=FIRST:COUNT [MOKT_MONKEY_STEPS=N] mokt_tests --gtest_filter='Monkey*Long*'
+//   MOKT_MONKEY_SEEDS=FIRST:COUNT [MOKT_MONKEY_STEPS=N] [MOKT_MONKEY_MINUTES=M]
+//       mokt_tests --gtest_filter='MonkeyLong*'
 //
 // and prints each seed's start, steps, game time, scenes and failures, and at the end the
-// scenes and screens that no seed reached.
+// scenes and screens that no seed reached. With MOKT_MONKEY_MINUTES no seed starts after M
+// minutes of wall clock.
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,8 @@ TEST(MonkeyLong, RunsTheSeedsOfTheEnvironment) {
     }
     const char* stepsText = std::getenv("MOKT_MONKEY_STEPS");
     const int steps = stepsText ? std::atoi(stepsText) : kStepsPerLongSeed;
+    const char* minutesText = std::getenv("MOKT_MONKEY_MINUTES");
+    const double minutes = minutesText ? std::atof(minutesText) : 0;
 
     const auto began = std::chrono::steady_clock::now();
     std::map<std::string, int> visits;
@@ -132,7 +136,13 @@ TEST(MonkeyLong, RunsTheSeedsOfTheEnvironment) {
     double gameSeconds = 0;
     int failed = 0;
     bool leakFound = false;
+    uint64_t ran = 0;
     for (uint64_t seed = first; seed < first + count; ++seed) {
+        const auto now = std::chrono::steady_clock::now();
+        if (minutes > 0 && std::chrono::duration<double>(now - began).count() > minutes * 60) {
+            break;
+        }
+        ++ran;
         MonkeyRun run;
         {
             Monkey monkey(seed, steps);
@@ -167,7 +177,7 @@ TEST(MonkeyLong, RunsTheSeedsOfTheEnvironment) {
     }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("%lu seeds, %ld steps, %.0f s of game time in %.0f s, %d failures\n", count,
+    std::printf("%lu seeds, %ld steps, %.0f s of game time in %.0f s, %d failures\n", ran,
                 totalSteps, gameSeconds, wall, failed);
     std::string unvisited;
     for (const std::string& key : Monkey::bookScenes()) {
