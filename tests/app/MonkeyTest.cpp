@@ -68,8 +68,9 @@ TEST_P(MonkeyTest, PlaysOnWithoutFault) {
                            << " left memory that nothing reaches (report above)";
 }
 
-// A fixed set: starts spread over the book, both languages, auto-play and first runs.
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8),
+// A fixed set: a fresh install, and starts in episodes 1, 3, 4, 5, 6 and 7, in both
+// languages, with and without auto-play, some on a first run.
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(2, 5, 7, 8, 12, 14, 15, 18),
                          [](const ::testing::TestParamInfo<uint64_t>& info) {
                              return "seed" + std::to_string(info.param);
                          });
