@@ -31,6 +31,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/files/PropertyList.h"
 #include "platform/files/UserDefault.h"
+#include "platform/input/Accelerometer.h"
 #include "platform/level/LevelSprite.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/Texture.h"
@@ -180,6 +181,8 @@ enum class Move {
     LowMemory,
     PushService,
     TwoButtons,
+    Tilt,
+    Blow,
 };
 
 struct Weighted {
@@ -279,6 +282,9 @@ struct Monkey::Impl {
     bool background = false;
     bool unlinked = false;
     bool fresh = false;
+    double tiltX = 0;
+    double tiltY = 0;
+    double shakeUntil = -1;
     int deedStep = 0;
     std::function<bool()> deed;
     double clock = 0;
@@ -470,6 +476,13 @@ void Monkey::Impl::frame() {
     host.advance(kFrame);
     // In the background the host's renderer stops; the sounds are paused.
     if (!background) {
+        // The host sends a sample every frame: the device's tilt, and while it shakes, a
+        // strong swing either way.
+        double x = tiltX;
+        if (clock < shakeUntil) {
+            x += frameCount % 2 == 0 ? 2.5 : -2.5;
+        }
+        Director::shared().accelerometer().deliver({x, tiltY, -1, clock});
         Director::shared().mainLoop(float(kFrame), false);
         ++frameCount;
         observe();
@@ -898,6 +911,24 @@ void Monkey::Impl::step() {
         frame();
         return;
     }
+    case Move::Tilt:
+        if (chance.oneIn(3)) {
+            note("shake");
+            shakeUntil = clock + chance.between(0.2f, 1.0f);
+        } else {
+            tiltX = chance.between(-1, 1);
+            tiltY = chance.between(-1, 1);
+            char what[48];
+            std::snprintf(what, sizeof what, "tilt %.2f %.2f", tiltX, tiltY);
+            note(what);
+        }
+        frame();
+        return;
+    case Move::Blow:
+        note("blow");
+        Java_zq_orvanta_TheMokt_util_BlowDetecter_delegateBlow(nullptr, nullptr);
+        frame();
+        return;
     case Move::LowMemory:
         note("the host runs low on memory");
         Java_zq_orvanta_TheMokt_testapp_delegateOnLowMemory(nullptr, nullptr);
