@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -109,6 +111,9 @@ std::optional<HostValue> DesktopHost::call(const HostMethod& method,
     std::string line(method.name);
     for (const HostValue& arg : args) {
         line += ' ' + HostRecorder::text(arg);
+    }
+    if (trace_) {
+        std::fprintf(stderr, "host %s\n", line.c_str());
     }
     recent_.push_back(std::move(line));
     if (recent_.size() > kRecentCalls) {

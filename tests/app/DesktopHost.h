@@ -4,6 +4,7 @@
 // their natural end through the library's voice-end callback (a sound that cannot be found ends
 // at the next frame), and the last calls are kept for a failure report.
 
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -86,6 +87,8 @@ private:
     std::set<std::string> missing_;
     std::deque<std::string> recent_;
     uint64_t calls_ = 0;
+    // Every call to standard error as it comes (MOKT_MONKEY_TRACE set).
+    bool trace_ = std::getenv("MOKT_MONKEY_TRACE") != nullptr;
     int nextId_ = 1;
 };
 

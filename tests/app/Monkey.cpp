@@ -200,6 +200,8 @@ constexpr Weighted kPlaying[] = {
     {Move::Wait, 14},      {Move::LongWait, 4},
     {Move::Burst, 4},      {Move::TouchAcrossBackground, 1},
     {Move::LowMemory, 1},  {Move::PushService, 1},
+    {Move::TwoButtons, 2}, {Move::Tilt, 2},
+    {Move::Blow, 1},
 };
 // Nothing has changed for a while: only the ways out.
 constexpr Weighted kLeaving[] = {
@@ -734,7 +736,8 @@ void Monkey::Impl::collect(Node* node, std::vector<Target>& out, bool itemsOnly)
         auto* menu = dynamic_cast<Menu*>(item->parent());
         const Rect box = item->worldRect();
         const Point at{box.midX(), box.midY()};
-        if (item->isEnabled() && (!menu || menu->isEnabled()) && onScreen(at)) {
+        // A label laid on a button is the button's; only a menu's own items are pressed.
+        if (menu && item->isEnabled() && menu->isEnabled() && onScreen(at)) {
             out.push_back({at, typeOf(item) + " of " + typeOf(menu ? menu->parent() : nullptr)});
         }
     } else if (!itemsOnly && node->parent()) {

@@ -103,6 +103,14 @@ void EpisodeStateManager::resetEpisodesCache() {
         setMarketStateForEpisode(kAllEpisodesSlot, EpisodeStateNotDownloaded);
         store().setIntegerForKey("KEY_IS_DOWNLOAD_ALL_EPISODE", EpisodeStateNotDownloaded);
         setMarketIsUpdatedForAllEpisodes(true);
+        // The host drops a stopped download without a word: a screen that waits for the pack
+        // hears that it failed and offers to try again, rather than waiting for ever.
+        if (DownloadObject* request = DownloadObject::current()) {
+            if (DownloadManagerDelegate* waiting = request->delegate.get()) {
+                Ref<Object> keep = dynamic_cast<Object*>(waiting);
+                waiting->onDownloadAllEpisodesFailed();
+            }
+        }
     }
 }
 
