@@ -282,7 +282,6 @@ struct Monkey::Impl {
     MonkeyRun result;
     bool done = false;
     bool background = false;
-    bool unlinked = false;
     bool fresh = false;
     double tiltX = 0;
     double tiltY = 0;
@@ -355,12 +354,8 @@ void Monkey::Impl::setUp() {
     }
     host.setPacks(book + "downloads/");
     host.onAssetsDownloaded = [this] { linkTree(book + "shared/assets", writable + "assets"); };
-    host.beforePackDownload = [this] {
-        if (!unlinked) {
-            unlinked = true;
-            unlinkPacks(writable + "assets", book + "shared/");
-        }
-    };
+    // Every time: the shared pack may have been linked in again since the last unpacking.
+    host.beforePackDownload = [this] { unlinkPacks(writable + "assets", book + "shared/"); };
 
     // What the host's nativeSetPaths hands over before the first frame.
     Director& director = Director::shared();
