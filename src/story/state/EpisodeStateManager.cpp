@@ -100,6 +100,14 @@ void EpisodeStateManager::resetEpisodesCache() {
         downloads[kAllEpisodesSlot] = nullptr;
         store().setIntegerForKey("KEY_IS_DOWNLOAD_ALL_EPISODE", EpisodeStateNotDownloaded);
         setMarketStateForEpisode(kAllEpisodesSlot, EpisodeStateNotDownloaded);
+        // The host drops a stopped download without a word: a screen that waits for the pack
+        // hears that it failed and offers to try again, rather than waiting for ever.
+        if (DownloadObject* request = DownloadObject::current()) {
+            if (DownloadManagerDelegate* waiting = request->delegate.get()) {
+                Ref<Object> keep = dynamic_cast<Object*>(waiting);
+                waiting->onDownloadAllEpisodesFailed();
+            }
+        }
     }
     for (int index = 1; index <= 6; ++index) {
         if (getMarketStateForEpisode(index) > EpisodeStateUpdateAnnounced) {
