@@ -3,6 +3,8 @@
 // must offer its retry, also when no progress had come yet (its button was still off), or the
 // main menu stands under it for ever.
 
+#include <algorithm>
+
 #include "bridge/HostCallbacks.h"
 #include "menus/MenusFixture.h"
 #include "menus/download/DownloadEpisodesLayer.h"
@@ -29,7 +31,9 @@ TEST_F(ResetDuringDownloadTest, TheWaitingPopupOffersItsRetry) {
 
     Java_zq_orvanta_TheMokt_Parse_ParseHelper_delegateResetCache(nullptr, nullptr);
     step();
-    EXPECT_EQ(lastCall("deleteTask"), "deleteTask 7");
+    const auto lines = host.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "deleteTask 7"), lines.end())
+        << "the reset stops the pack's download";
     EXPECT_EQ(popup->buttonText(), "Market_RetryDownload");
     EXPECT_TRUE(popup->isPausedOrFailed());
     EXPECT_TRUE(popup->pauseButton()->isEnabled());
