@@ -19,6 +19,7 @@
 #include "story/scenes/SceneDirectory.h"
 #include "story/settings/SceneManager.h"
 #include "story/texts/TextManager.h"
+#include "support/SmallBook.h"
 #include "support/Stage.h"
 #include "support/StoryStage.h"
 
@@ -65,41 +66,11 @@ public:
     }
 };
 
-class StoryCore : public Stage {
+class StoryCore : public SmallBook {
 protected:
-    StoryCore() : root_(fs::temp_directory_path() / ("mokt-core-" + std::to_string(::getpid()))) {
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "package/Episodes/Episode01");
-        fs::create_directories(root_ / "data");
-        writePropertyList(package("Episodes/Episode01/episode01_en.plist"), textList());
-        writePropertyList(package("Episodes/Episode01/episode01.plist"),
-                          ValueMap{{"Scenes", ValueArray{ValueArray{"A", "B"}, ValueArray{"C"},
-                                                         ValueArray{"D"}}}});
-        FileUtils& files = FileUtils::shared();
-        files.setPackageRoot(root_ / "package");
-        files.setWritablePath(root_ / "data");
-        // The sample book's package lends the HUD and the fonts.
-        const std::string book = MOKT_BOOK_DIR "/package/";
-        files.setSearchPaths({"", book, book + "sd"});
-        UserDefault::purgeShared();
-        AudioManager::sharedManager()->reset();
-        OrvantaAudioManager::sharedEngine()->reset();
-        EpisodeManager::sharedManager()->reset();
-        TextManager::sharedManager()->reset();
-        SceneManager::sharedManager()->reset();
-        SceneManager::sharedManager()->setIsTutorialShowed(true);
-        SceneDirectory::shared() = {};
-        SceneDirectory::shared().episode = [](int) -> PelkEpisode* {
-            return SmallEpisode::create();
-        };
-    }
-    ~StoryCore() override {
-        Director::shared().reset();
-        EpisodeManager::sharedManager()->reset();
-        UserDefault::purgeShared();
-        fs::remove_all(root_);
-    }
-    std::string package(const std::string& file) const { return (root_ / "package" / file); }
+    StoryCore()
+        : SmallBook("core", ValueArray{ValueArray{"A", "B"}, ValueArray{"C"}, ValueArray{"D"}},
+                    textList(), [](int) -> PelkEpisode* { return SmallEpisode::create(); }) {}
     void at(int group, int scene, int chapter) {
         EpisodeManager* position = EpisodeManager::sharedManager();
         position->episodeSceneIndex = group;
@@ -110,7 +81,6 @@ protected:
     void settle() { advance(3.5f); }
 
     AudioHost host;
-    fs::path root_;
 };
 
 TEST_F(StoryCore, FirstStartWritesTheSwitchesOnAndLeavesTheLanguageUnset) {

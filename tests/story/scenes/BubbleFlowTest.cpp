@@ -19,6 +19,7 @@
 #include "story/scenes/SceneDirectory.h"
 #include "story/settings/SceneManager.h"
 #include "story/texts/TextManager.h"
+#include "support/SmallBook.h"
 #include "support/StoryStage.h"
 
 namespace mokt::test {
@@ -76,41 +77,11 @@ public:
     }
 };
 
-class BubbleFlowTest : public Stage {
+class BubbleFlowTest : public SmallBook {
 protected:
     BubbleFlowTest()
-        : root_(fs::temp_directory_path() / ("mokt-bubbles-" + std::to_string(::getpid()))) {
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "package/Episodes/Episode01");
-        fs::create_directories(root_ / "data");
-        writePropertyList((root_ / "package/Episodes/Episode01/episode01_en.plist").string(),
-                          textList());
-        writePropertyList((root_ / "package/Episodes/Episode01/episode01.plist").string(),
-                          ValueMap{{"Scenes", ValueArray{ValueArray{"A"}}}});
-        FileUtils& files = FileUtils::shared();
-        files.setPackageRoot(root_ / "package");
-        files.setWritablePath(root_ / "data");
-        // The sample book's package lends the HUD and the fonts.
-        const std::string book = MOKT_BOOK_DIR "/package/";
-        files.setSearchPaths({"", book, book + "sd"});
-        UserDefault::purgeShared();
-        AudioManager::sharedManager()->reset();
-        OrvantaAudioManager::sharedEngine()->reset();
-        EpisodeManager::sharedManager()->reset();
-        TextManager::sharedManager()->reset();
-        SceneManager::sharedManager()->reset();
-        SceneManager::sharedManager()->setIsTutorialShowed(true);
-        SceneDirectory::shared() = {};
-        SceneDirectory::shared().episode = [](int) -> PelkEpisode* {
-            return OneSceneEpisode::create();
-        };
-    }
-    ~BubbleFlowTest() override {
-        Director::shared().reset();
-        EpisodeManager::sharedManager()->reset();
-        UserDefault::purgeShared();
-        fs::remove_all(root_);
-    }
+        : SmallBook("bubbles", ValueArray{ValueArray{"A"}}, textList(),
+                    [](int) -> PelkEpisode* { return OneSceneEpisode::create(); }) {}
 
     // The scene on stage at the chapter, its first line just shown.
     PelkScene* openAt(int chapter) {
@@ -143,7 +114,6 @@ protected:
     }
 
     AudioHost host;
-    fs::path root_;
 };
 
 TEST_F(BubbleFlowTest, SubTextsFollowEachOtherAndTheScriptHearsOnceAfterTheLast) {
