@@ -7,23 +7,14 @@
 # from the main menu's Play.
 # Usage: games.sh BUILD_DIR TEST_CLASSES WORK_DIR
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+source "$(dirname "$0")/checks.sh"
 build=$1
 classes=$2
 work=$3
-book=$root/build/book
-if [[ ! -d $book/package || ! -f $book/downloads/MoktAllEpisodes_hd.zip ]]; then
-    echo "skip: the sample book is not built (cmake --build ... --target book)"
-    exit 0
-fi
+need_book package downloads/MoktAllEpisodes_hd.zip
 rm -rf "$work" && mkdir -p "$work/data"
 export MOKT_JAVA_OPTIONS=-Xcheck:jni
 java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
-passed=0
-failed=0
-pass() { echo "ok   $1"; passed=$((passed + 1)); }
-fail() { echo "FAIL $1"; failed=$((failed + 1)); }
 
 # Both packs already unpacked, as after the downloads.
 unzip -q "$book/downloads/MoktSharedAssets_hd.zip" -d "$work/data"
@@ -165,5 +156,4 @@ eaten=$(count maze "playAudio .*Game_Pacman_collectFood")
 expect maze "the exit button leaves the game" "showLoader true"
 drawn maze_play
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+report

@@ -8,25 +8,16 @@
 # The packs come over HTTP from tests/host/packs_server.py, which spoils each one once.
 # Usage: journey.sh BUILD_DIR TEST_CLASSES WORK_DIR
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+source "$(dirname "$0")/checks.sh"
 build=$1
 classes=$2
 work=$3
-book=$root/build/book
-if [[ ! -d $book/package || ! -d $book/downloads ]]; then
-    echo "skip: the sample book is not built (cmake --build ... --target book)"
-    exit 0
-fi
+need_book package downloads
 rm -rf "$work" && mkdir -p "$work"
 export MOKT_JAVA_OPTIONS=-Xcheck:jni
 server_pid=
 trap '[[ -n $server_pid ]] && kill $server_pid 2>/dev/null' EXIT
 java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
-passed=0
-failed=0
-pass() { echo "ok   $1"; passed=$((passed + 1)); }
-fail() { echo "FAIL $1"; failed=$((failed + 1)); }
 
 # The downloads run in real time, at most 64 MB a second, while the headless clock races on:
 # their waits are long on that clock. The taps stand
@@ -207,5 +198,4 @@ PLIST
     for shot in again_menu again_story; do drawn $language $shot; done
 done
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+report

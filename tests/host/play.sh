@@ -3,8 +3,7 @@
 # driven by a script; the trace and a shot are checked. Then the one-line refusals.
 # Usage: play.sh BUILD_DIR TEST_CLASSES WORK_DIR
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+source "$(dirname "$0")/checks.sh"
 build=$1
 classes=$2
 work=$3
@@ -13,10 +12,6 @@ rm -rf "$work" && mkdir -p "$work/package" "$work/data"
 content="$work/package"
 [[ -d $root/build/book/package ]] && content=$root/build/book/package
 export MOKT_JAVA_OPTIONS=-Xcheck:jni
-passed=0
-failed=0
-pass() { echo "ok   $1"; passed=$((passed + 1)); }
-fail() { echo "FAIL $1"; failed=$((failed + 1)); }
 
 cat > "$work/push.txt" <<'PUSH'
 delegateMessges
@@ -121,5 +116,4 @@ echo "until 0.2 never-seen" > "$work/until.txt"
 [[ $? == 1 ]] && pass "until runs out with a non-zero exit" || fail "until runs out"
 "$root/host/run" "$build" --help | grep -q -- "--script FILE" && pass "help" || fail "help"
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+report

@@ -13,18 +13,13 @@
 #
 # Usage: wholebook.sh BUILD_DIR TEST_CLASSES WORK_DIR LANGUAGE WIDTHxHEIGHT
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+source "$(dirname "$0")/checks.sh"
 build=$1
 classes=$2
 work=$3
 language=$4
 size=$5
-book=$root/build/book
-if [[ ! -d $book/package || ! -d $book/downloads ]]; then
-    echo "skip: the sample book is not built (cmake --build ... --target book)"
-    exit 0
-fi
+need_book package downloads
 height=${size#*x}
 if ((height > 768)); then
     set_name=ipadhd
@@ -37,10 +32,6 @@ rm -rf "$work" && mkdir -p "$work/data"
 export MOKT_JAVA_OPTIONS=-Xcheck:jni
 server_pid=
 trap '[[ -n $server_pid ]] && kill $server_pid 2>/dev/null' EXIT
-passed=0
-failed=0
-pass() { echo "ok   $1"; passed=$((passed + 1)); }
-fail() { echo "FAIL $1"; failed=$((failed + 1)); }
 
 # Every scene of the book, in its order, episode by episode.
 episodes=(
@@ -284,5 +275,4 @@ else
     pass "no report of the sanitizers"
 fi
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+report
