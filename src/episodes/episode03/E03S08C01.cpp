@@ -78,6 +78,8 @@ void E03S08C01Layer::initAnimations() {
         n.pause();
     }
     node(Light).setVisible(false);
+    // The verse's end lifts the veil; a chapter that is entered again finds it in its place.
+    node(Opacity).setVisible(true);
     verse_ = false;
     setPosition(0, 0);
     setScale(1);

@@ -217,6 +217,20 @@ TEST_F(CrowdToCamp, PreviousDuringTheVerseLeavesNoVerseAndNoRiseBehind) {
     EXPECT_NE(node(Light)->currentSection(), "Idle3");
 }
 
+TEST_F(CrowdToCamp, SteppingBackAfterTheVerseFindsTheVeilAgain) {
+    ASSERT_TRUE(open(kEpisode3, "E03Scene08", 3, 0));
+    ASSERT_TRUE(endVoice());  // the figure's song
+    play(10.5f);              // the figure is done: the narrator follows
+    ASSERT_TRUE(endVoice());  // the panel fades in
+    play(1);                  // the verse is being sung
+    ASSERT_TRUE(endVoice());  // the panel fades out and the veil lifts
+    play(1);
+    ASSERT_FALSE(node(Opacity)->isVisible());
+    tapPrev();
+    ASSERT_EQ(chapter(), 2);
+    EXPECT_TRUE(node(Opacity)->isVisible()) << "chapter 2 came back without its veil";
+}
+
 TEST_F(CrowdToCamp, StarsAreDrawnOnlyInTheCavesSky) {
     ASSERT_TRUE(open(kEpisode3, "E03Scene08", 0, 0));
     const size_t before = starsOn(scene());
