@@ -8,6 +8,7 @@
 
 #include "Bench.h"
 #include "Measures.h"
+#include "platform/animation/AnimationNode.h"
 #include "platform/core/Object.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -28,7 +29,7 @@ constexpr int kWatchedFrames = 120;
 
 struct Watch {
     std::vector<double> times;
-    int idleFrames = 0;      // frames in which no object was made or destroyed
+    int idleFrames = 0;      // frames in which nothing was made, destroyed, started or ended
     int allocatingIdle = 0;  // of those, the frames that allocated
     uint64_t idleAllocations = 0;
     int mostDrawCalls = 0;
@@ -45,6 +46,7 @@ Watch watch(BenchStage& stage, int frames) {
         const size_t objects = Object::liveCount();
         const size_t actions = Director::shared().actionManager().totalCount();
         const size_t calls = stage.hostCalls();
+        const uint64_t ends = AnimationNode::sectionEndCount();
         const uint64_t allocations = allocationCount();
         traceAllocations(trace);
         const double took = stage.frame();
@@ -53,7 +55,7 @@ Watch watch(BenchStage& stage, int frames) {
         const uint64_t made = allocationCount() - allocations;
         const bool atRest = Object::liveCount() == objects &&
                             Director::shared().actionManager().totalCount() == actions &&
-                            stage.hostCalls() == calls;
+                            stage.hostCalls() == calls && AnimationNode::sectionEndCount() == ends;
         if (atRest) {
             ++w.idleFrames;
             if (made > 0) {

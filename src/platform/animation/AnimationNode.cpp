@@ -20,6 +20,9 @@ constexpr double kMaxPassesPerUpdate = 8;
 
 const std::string kNoSection;
 
+// All the nodes' section ends so far (the game thread's only).
+uint64_t sectionEnds = 0;
+
 }  // namespace
 
 AnimationNode::AnimationNode() { setAnchorPoint({0.5f, 0.5f}); }
@@ -62,6 +65,8 @@ bool AnimationNode::setUpNode(const std::string& file, int id, AnimationNodeList
     scheduleUpdate();
     return true;
 }
+
+uint64_t AnimationNode::sectionEndCount() { return sectionEnds; }
 
 bool AnimationNode::play(const std::string& name, Loop loop) {
     const AnimationSection* section = name.empty() ? nullptr : file_->section(name);
@@ -115,6 +120,7 @@ void AnimationNode::frameUpdate(float dt) {
     const std::string ended = section_->name;
     Ref<AnimationNode> keep = this;
     for (int i = 0; i < passes && plays == plays_; ++i) {
+        ++sectionEnds;
         if (AnimationNodeListener* listener = listener_.get()) {
             listener->OnAnimSectionEnd(id_, ended);
         }

@@ -108,6 +108,9 @@ public:
     // Drops a loaded file from the animation cache. Harmless when repeated, or while nodes play
     // the file: they keep it.
     static void unloadAnimationFile(const std::string& file);
+    // How many section ends (a once-played section's end, or a loop's pass) all nodes have
+    // reported so far: a frame in which it moves is one in which something ended.
+    static uint64_t sectionEndCount();
 
     void enterScene() override;
     void leaveScene() override;

@@ -15,6 +15,8 @@ void ParallaxNode::attach(Node* node, Point ratio) {
         }
     }
     entries_.push_back({node, ratio});
+    // The walk's storage grows with the entries, at set-up, not in the first frame of a move.
+    scratch_.reserve(entries_.size());
 }
 
 void ParallaxNode::detach(Node* node) {
