@@ -88,6 +88,33 @@ GLuint compileShader(GLenum type, const char* source) {
     return shader;
 }
 
+// A program of the one vertex shader and this fragment shader, its attributes in their places;
+// 0 when a shader does not compile or the program does not link (each said in the log).
+GLuint linkProgram(const char* fragmentSource) {
+    const GLuint vertex = compileShader(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fragment = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
+    GLuint program = 0;
+    if (vertex && fragment) {
+        program = glCreateProgram();
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glBindAttribLocation(program, kPosition, "a_position");
+        glBindAttribLocation(program, kTexCoord, "a_texCoord");
+        glBindAttribLocation(program, kColor, "a_color");
+        glLinkProgram(program);
+        GLint linked = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            log("error: renderer: shader does not link");
+            glDeleteProgram(program);
+            program = 0;
+        }
+    }
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    return program;
+}
+
 }  // namespace
 
 Renderer::Renderer() { vertices_.reserve(size_t{4} * 256); }
@@ -106,27 +133,8 @@ void Renderer::makeGpuResources() {
     if (gpuReady_ || gpuFailed_ || !hasCurrentGlContext()) {
         return;
     }
-    const GLuint vertex = compileShader(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fragment = compileShader(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vertex || !fragment) {
-        gpuFailed_ = true;
-        return;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glBindAttribLocation(program_, kPosition, "a_position");
-    glBindAttribLocation(program_, kTexCoord, "a_texCoord");
-    glBindAttribLocation(program_, kColor, "a_color");
-    glLinkProgram(program_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        log("error: renderer: shader does not link");
-        glDeleteProgram(program_);
-        program_ = 0;
+    program_ = linkProgram(kFragmentShader);
+    if (!program_) {
         gpuFailed_ = true;
         return;
     }
@@ -137,27 +145,12 @@ void Renderer::makeGpuResources() {
     maskUvUniform_ = glGetUniformLocation(program_, "u_maskUV");
     useMaskUniform_ = glGetUniformLocation(program_, "u_useMask");
 
-    const GLuint plainVertex = compileShader(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint plainFragment = compileShader(GL_FRAGMENT_SHADER, kPlainFragmentShader);
-    if (plainVertex && plainFragment) {
-        plainProgram_ = glCreateProgram();
-        glAttachShader(plainProgram_, plainVertex);
-        glAttachShader(plainProgram_, plainFragment);
-        glBindAttribLocation(plainProgram_, kPosition, "a_position");
-        glBindAttribLocation(plainProgram_, kTexCoord, "a_texCoord");
-        glBindAttribLocation(plainProgram_, kColor, "a_color");
-        glLinkProgram(plainProgram_);
-        glGetProgramiv(plainProgram_, GL_LINK_STATUS, &linked);
+    // Without it the masked shader draws everything, only more slowly.
+    plainProgram_ = linkProgram(kPlainFragmentShader);
+    if (plainProgram_) {
+        plainProjectionUniform_ = glGetUniformLocation(plainProgram_, "u_projection");
+        plainTextureUniform_ = glGetUniformLocation(plainProgram_, "u_texture");
     }
-    glDeleteShader(plainVertex);
-    glDeleteShader(plainFragment);
-    if (!plainVertex || !plainFragment || !linked) {
-        // The masked shader draws everything, only more slowly.
-        glDeleteProgram(plainProgram_);
-        plainProgram_ = 0;
-    }
-    plainProjectionUniform_ = glGetUniformLocation(plainProgram_, "u_projection");
-    plainTextureUniform_ = glGetUniformLocation(plainProgram_, "u_texture");
 
     // Every quad is two triangles over its four corners, so the indices never change.
     std::vector<uint16_t> indices;
