@@ -25,12 +25,17 @@ void ParallaxNode::detach(Node* node) {
 
 std::vector<ParallaxEntry> ParallaxNode::nodes() const {
     std::vector<ParallaxEntry> list;
+    collect(list);
+    return list;
+}
+
+void ParallaxNode::collect(std::vector<ParallaxEntry>& list) const {
+    list.clear();
     for (const Entry& entry : entries_) {
         if (Node* node = entry.node.get()) {
             list.push_back({node, entry.ratio});
         }
     }
-    return list;
 }
 
 std::optional<Point> ParallaxNode::ratioOf(const Node* node) const {
@@ -54,12 +59,7 @@ void ParallaxNode::setPosition(Point target) {
     // this one finds it taken and makes its own).
     std::vector<ParallaxEntry> moving;
     moving.swap(scratch_);
-    moving.clear();
-    for (const Entry& entry : entries_) {
-        if (Node* node = entry.node.get()) {
-            moving.push_back({node, entry.ratio});
-        }
-    }
+    collect(moving);
     for (const ParallaxEntry& entry : moving) {
         const Point at = entry.node->position();
         entry.node->setPosition({at.x + delta.x * entry.ratio.x, at.y + delta.y * entry.ratio.y});

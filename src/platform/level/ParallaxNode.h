@@ -37,6 +37,9 @@ private:
         WeakRef<Node> node;
         Point ratio;
     };
+    // The living entries into `list`, which keeps its storage.
+    void collect(std::vector<ParallaxEntry>& list) const;
+
     std::vector<Entry> entries_;
     std::vector<ParallaxEntry> scratch_;
 };
