@@ -7,16 +7,12 @@
 # over most of the screen.
 # Usage: lose_context.sh BUILD_DIR TEST_CLASSES WORK_DIR
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+source "$(dirname "$0")/checks.sh"
 build=$1
 classes=$2
 work=$3
 java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
-if [[ ! -d $root/build/book/package ]]; then
-    echo "skip: the sample book is not built"
-    exit 0
-fi
+need_book package
 export MOKT_JAVA_OPTIONS=-Xcheck:jni
 rm -rf "$work" && mkdir -p "$work/data"
 # Twelve seconds in, the splash has tilted down to its button, its label and Quen's bubble.
@@ -27,21 +23,22 @@ shot $work/b.png
 lose-context
 shot $work/c.png
 SCRIPT
-"$root/host/run" "$build" --headless --trace --content "$root/build/book/package" \
+"$root/host/run" "$build" --headless --trace --content "$book/package" \
     --data "$work/data" --script "$work/script.txt" > "$work/trace.txt" 2> "$work/stderr.txt"
 code=$?
 if [[ $code != 0 ]] || ! grep -q "notification event_come_to_foreground" "$work/trace.txt"; then
-    echo "FAIL the run with a lost context (exit code $code)"
+    fail "the run with a lost context (exit code $code)"
     cat "$work/stderr.txt"
-    exit 1
+    report
+    exit
 fi
 diff() { "$java" -Djava.awt.headless=true -cp "$classes" zq.orvanta.test.ShotDiff "$1" "$2"; }
 frame=$(diff "$work/a.png" "$work/b.png")
 lost=$(diff "$work/b.png" "$work/c.png")
 allowed=$((frame * 2 > 4719 ? frame * 2 : 4719))
 if ((lost <= allowed)); then
-    echo "ok   $lost pixels differ after the lost context ($frame between two frames)"
+    pass "$lost pixels differ after the lost context ($frame between two frames)"
 else
-    echo "FAIL $lost pixels differ after the lost context (allowed $allowed)"
-    exit 1
+    fail "$lost pixels differ after the lost context (allowed $allowed)"
 fi
+report
