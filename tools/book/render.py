@@ -6,7 +6,9 @@ names, scales) so that a task can be sent to the pool.
 
 import io
 import os
+import struct
 import subprocess
+import zlib
 
 from PIL import Image
 
@@ -27,10 +29,28 @@ def rasterise(svg, scale):
 
 
 def save_png(image, path):
+    """Writes an RGBA PNG whose rows are all unfiltered (filter type 0).
+
+    The library decodes a scene's sheets while the scene is built, and undoing PNG's row
+    filters is a quarter of that decoding; our flat-coloured art with its wide transparent
+    gaps compresses as small without them, so the files cost nothing more to ship."""
+    image = image if image.mode == 'RGBA' else image.convert('RGBA')
+    width, height = image.size
+    pixels = image.tobytes()
+    stride = width * 4
+    rows = b''.join(b'\0' + pixels[y * stride:(y + 1) * stride] for y in range(height))
+    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
+    data = (b'\x89PNG\r\n\x1a\n' + _chunk(b'IHDR', header) + _chunk(b'IDAT', zlib.compress(rows, 6)) +
+            _chunk(b'IEND', b''))
     os.makedirs(os.path.dirname(path), exist_ok=True)
     tmp = path + '.tmp'
-    image.save(tmp, format='PNG', compress_level=6)
+    with open(tmp, 'wb') as f:
+        f.write(data)
     os.replace(tmp, path)
+
+
+def _chunk(kind, body):
+    return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
 
 
 def build_image(out_dir, rel, svg, scale):
@@ -38,26 +58,66 @@ def build_image(out_dir, rel, svg, scale):
 
 
 def _pack(sizes):
-    """Shelf packing, tallest first; returns the sheet size and each rectangle's place."""
+    """Packs the rectangles into the smallest sheet found: a skyline packing, tallest first,
+    tried at every width from the widest rectangle up to the square power of two that holds
+    them all. Returns the sheet size and each rectangle's place.
+
+    A smaller sheet is less to decode and upload each time a scene is built."""
+    if not sizes:
+        return (1, 1), []
     order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0], i))
     area = sum((w + PADDING) * (h + PADDING) for w, h in sizes)
-    widest = max((w for w, _ in sizes), default=1) + PADDING
-    width = 64
-    while width < widest or width * width < area * 1.15:
-        width *= 2
-    places = [None] * len(sizes)
-    x = y = shelf = 0
-    for i in order:
-        w, h = sizes[i]
-        if x + w + PADDING > width:
-            x = 0
-            y += shelf
-            shelf = 0
-        places[i] = (x, y)
-        x += w + PADDING
-        shelf = max(shelf, h + PADDING)
-    height = y + shelf
+    widest = max(w for w, _ in sizes) + PADDING
+    limit = 64
+    while limit < widest or limit * limit < area * 1.15:
+        limit *= 2
+    best = None
+    for width in range(widest, limit + 1, 16):
+        height, places = _skyline(sizes, order, width)
+        if best is None or width * height < best[0] * best[1]:
+            best = (width, height, places)
+    width, height, places = best
     return (width, max(height, 1)), places
+
+
+def _skyline(sizes, order, width):
+    """Places each rectangle (with its padding) where its top stays lowest, leftmost on a
+    tie, on the skyline of those placed before it. Returns the height used and the places."""
+    sky = [[0, 0, width]]  # segments of the skyline: x, height, length
+    places = [None] * len(sizes)
+    for i in order:
+        w, h = sizes[i][0] + PADDING, sizes[i][1] + PADDING
+        best = None
+        for start, (x, _, _) in enumerate(sky):
+            if x + w > width:
+                break
+            top, covered, k = 0, 0, start
+            while covered < w:
+                top = max(top, sky[k][1])
+                covered += sky[k][2]
+                k += 1
+            if best is None or (top, x) < (best[0], best[1]):
+                best = (top, x, start)
+        top, x, start = best
+        places[i] = (x, top)
+        # The new segment replaces what it covers; a segment it covers partly keeps the rest.
+        end = x + w
+        k = start
+        while k < len(sky) and sky[k][0] < end:
+            seg_end = sky[k][0] + sky[k][2]
+            if seg_end > end:
+                sky[k] = [end, sky[k][1], seg_end - end]
+                break
+            del sky[k]
+        sky.insert(start, [x, top + h, w])
+        merged = []
+        for seg in sky:
+            if merged and merged[-1][1] == seg[1]:
+                merged[-1][2] += seg[2]
+            else:
+                merged.append(seg)
+        sky = merged
+    return max(s[1] for s in sky), places
 
 
 def build_sheet(out_dir, plist_rel, png_rel, frames, scale):

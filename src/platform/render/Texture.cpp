@@ -4,6 +4,8 @@
 #include <spng.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
 
 #include "platform/core/Log.h"
@@ -30,17 +32,38 @@ struct SpngDeleter {
     void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
 };
 
-// Colour times alpha, rounded exactly as (c * a + 127) / 255, but without the division or a
-// branch, so that the compiler can vectorise the pass.
+// One pixel (R, G, B, A in memory order, read as a little-endian word) with each colour
+// times its alpha, rounded exactly as (c * a + 127) / 255: red and blue are worked in the
+// word's two 16-bit halves at once, green alone, without a division.
+uint32_t premultiplied(uint32_t pixel) {
+    const uint32_t a = pixel >> 24;
+    uint32_t rb = (pixel & 0x00FF00FFu) * a + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t g = (pixel & 0x0000FF00u) * a + 0x00008000u;
+    g = ((g + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
+    return rb | g | (a << 24);
+}
+
+// In blocks of eight pixels, a loop of fixed length that the compiler vectorises at -O2.
 void premultiply(std::vector<uint8_t>& rgba) {
+    static_assert(std::endian::native == std::endian::little);
     uint8_t* p = rgba.data();
     const size_t pixels = rgba.size() / 4;
-    for (size_t i = 0; i < pixels; ++i, p += 4) {
-        const unsigned a = p[3];
-        for (size_t k = 0; k < 3; ++k) {
-            const unsigned t = p[k] * a + 128;
-            p[k] = uint8_t((t + (t >> 8)) >> 8);
+    constexpr size_t kBlock = 8;
+    size_t i = 0;
+    for (; i + kBlock <= pixels; i += kBlock, p += 4 * kBlock) {
+        uint32_t block[kBlock];
+        std::memcpy(block, p, sizeof block);
+        for (uint32_t& pixel : block) {
+            pixel = premultiplied(pixel);
         }
+        std::memcpy(p, block, sizeof block);
+    }
+    for (; i < pixels; ++i, p += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, p, 4);
+        pixel = premultiplied(pixel);
+        std::memcpy(p, &pixel, 4);
     }
 }
 

@@ -59,6 +59,27 @@ TEST_F(TextureTest, PngLoadsWithAlphaPremultiplied) {
     EXPECT_EQ(image->rgba, (std::vector<uint8_t>{128, 128, 128, 128, 0, 0, 0, 0, 10, 20, 30, 255,
                                                  64, 0, 0, 64}));
 
+    // Every colour value under every alpha rounds as (c * a + 127) / 255; the width is no
+    // multiple of the blocks the pass works in, so its tail is covered too.
+    const int width = 259;
+    std::vector<uint8_t> all;
+    for (int a = 0; a < 256; ++a) {
+        for (int x = 0; x < width; ++x) {
+            const int c = x % 256;
+            all.insert(all.end(), {uint8_t(c), uint8_t(255 - c), uint8_t(c ^ 0x5a), uint8_t(a)});
+        }
+    }
+    ASSERT_TRUE(test::writePng(assets.path("all.png"), width, 256, all));
+    const auto allImage = loadPng(assets.path("all.png"));
+    ASSERT_TRUE(allImage);
+    int wrong = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const unsigned a = all[i | 3];
+        const unsigned expected = (i & 3) == 3 ? a : (all[i] * a + 127) / 255;
+        wrong += allImage->rgba[i] != expected;
+    }
+    EXPECT_EQ(wrong, 0);
+
     // Through the cache: once per file, sized in points by the content scale.
     Director::shared().setContentScaleFactor(2);
     Texture* texture = TextureCache::shared().addImage("sheet.png");
