@@ -60,7 +60,7 @@ void premultiply(std::vector<uint8_t>& rgba) {
         std::memcpy(p, block, sizeof block);
     }
     for (; i < pixels; ++i, p += 4) {
-        uint32_t pixel;
+        uint32_t pixel = 0;
         std::memcpy(&pixel, p, 4);
         pixel = premultiplied(pixel);
         std::memcpy(p, &pixel, 4);
