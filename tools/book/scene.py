@@ -336,7 +336,7 @@ class SceneReader:
                         if not (isinstance(sp, dict) and 'chapter' in sp)},
             # Frames of each section (of the last language drawn, for a voiced figure).
             'frames': {sec['name']: sec['frames'] for sec in out_sections},
-            # The sections that keep it in its place, for the room it takes there.
+            # The sections in which it sits in its place, for the room it takes there.
             'placed': placed, 'shift': shift, 'stays': self.stays,
         }
 
@@ -396,7 +396,9 @@ class SceneReader:
         if motion in anim.ENDS_OFF and 'to' not in params:
             params['to'] = self.off_stage(placed, shift, params.get('toward', 'right'))
         params.pop('toward', None)
-        if motion not in anim.STARTS_OFF and motion not in anim.ENDS_OFF:
+        # Where it sits: every section but its entrances and flights, and the hop of a tap,
+        # which passes in a moment.
+        if motion not in anim.STARTS_OFF and motion not in anim.ENDS_OFF and motion != 'react':
             self.stays.append((motion, frames, params))
         if motion in anim.STARTS_OFF or motion in anim.ENDS_OFF:
             frame = 0 if motion in anim.STARTS_OFF else frames - 1
@@ -561,8 +563,12 @@ class SceneReader:
                       if name != speaker and n.get('figure')]
             if 'framing' in ch:
                 others = [self.framed(n, ch['framing'], where) for n in others]
-            # The figures of the scenery (the camp's bird) take room that no bubble may touch.
-            room = [self.room(n, ch.get('framing')) for n in self.scenery.values() if n.get('figure')]
+            # The figures of the scenery (the camp's bird) and the birds of the scene, all head
+            # and sitting where bubbles go, take room that no bubble may touch.
+            seen = [n for n in self.scenery.values() if n.get('figure')]
+            seen += [n for name, n in self.nodes.items() if name != speaker and n.get('figure')
+                     and self.kit.figures[n['figure']].kind == 'bird']
+            room = [self.room(n, ch.get('framing')) for n in seen]
             avatar = 'E%02d_av%s' % (self.episode, node['called'])
             self.out.avatars.setdefault(avatar, self.avatar_svg(node))
             for lang in LANGS:
@@ -613,9 +619,9 @@ class SceneReader:
         return moved
 
     def room(self, node, framing=None):
-        """The rectangle (x0, y0, x1, y1) of the screen that a node covers in any section that
-        keeps it in its place (a bird's rest, startle and breath, not its flights), as the
-        chapter's framing and the scene's show it."""
+        """The rectangle (x0, y0, x1, y1) of the screen that a node covers in any section in
+        which it sits in its place (a bird's rest, startle and breath; not its flights or the
+        hop of a tap), as the chapter's framing and the scene's show it."""
         x0 = y0 = float('inf')
         x1 = y1 = float('-inf')
         dx, dy = node['shift']

@@ -306,24 +306,26 @@ class BuiltBook(unittest.TestCase):
 
     def test_the_camp_bubbles_keep_clear_of_the_bird(self):
         # The camp's bird rests on the tent pole at (455, 172), 32 points wide and 26 high: the
-        # camp scenes that show it from the first camp scene's files keep their bubbles off it.
+        # camp scenes that show it from the first camp scene's files keep their bubbles off it,
+        # and so does the camp of episode 5 off its own bird, which sits a little to the right.
         book = Book(CONTENT)
-        for number, keys in ((2, ['E02Scene01', 'E02Scene09']), (3, ['E03Scene01', 'E03Scene11'])):
+        camp, fifth = (439, 172, 471, 198), (454, 172, 486, 198)
+        cases = [(2, 'E02Scene01', camp), (2, 'E02Scene09', camp), (3, 'E03Scene01', camp),
+                 (3, 'E03Scene11', camp), (5, 'E05Scene01', fifth)]
+        for number, key, (x0, y0, x1, y1) in cases:
             folder = self.path('episodes', 'assets', 'Episodes', 'Episode%02d' % number)
-            scenes = load(os.path.join(folder, 'episode%02d.plist' % number))['Scenes']
+            group = load(os.path.join(folder, 'episode%02d.plist' % number))['Scenes'].index([key])
             for lang in ('en', 'ar'):
                 texts = load(os.path.join(folder, 'episode%02d_%s.plist' % (number, lang)))['Text']
-                for key in keys:
-                    group = scenes.index([key])
-                    subs = [sub for entry in texts[group][0] for sub in entry.get('subText', []) if 'bubble' in sub]
-                    self.assertTrue(subs, key)
-                    for sub in subs:
-                        width, height = book.measure(sub['text'], lang, 150.0)
-                        w, h = width - 20 + 36, abs(height - 20) + 36
-                        x, y = sub['bubble']['position']['x'], sub['bubble']['position']['y']
-                        with self.subTest(scene=key, lang=lang, text=sub['text']):
-                            self.assertTrue(x + w <= 439 or x >= 471 or y + h <= 172 or y >= 198)
-                            self.assertTrue(4 <= x and x + w <= 611 and 4 <= y and y + h <= 380)
+                subs = [sub for entry in texts[group][0] for sub in entry.get('subText', []) if 'bubble' in sub]
+                self.assertTrue(subs, key)
+                for sub in subs:
+                    width, height = book.measure(sub['text'], lang, 150.0)
+                    w, h = width - 20 + 36, abs(height - 20) + 36
+                    x, y = sub['bubble']['position']['x'], sub['bubble']['position']['y']
+                    with self.subTest(scene=key, lang=lang, text=sub['text']):
+                        self.assertTrue(x + w <= x0 or x >= x1 or y + h <= y0 or y >= y1)
+                        self.assertTrue(4 <= x and x + w <= 611 and 4 <= y and y + h <= 380)
 
 
 class BubblePlacement(unittest.TestCase):
