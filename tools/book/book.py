@@ -122,6 +122,24 @@ class Book:
         self.read_sounds()
         self.read_words()
         self._fonts = {}
+        self._scene_nodes = {}
+
+    def scene_nodes(self, name, path):
+        """The nodes of another scene's description, as that scene places them: a scene whose
+        code shows nodes made from that scene's files sees them there."""
+        if name not in self._scene_nodes:
+            other = os.path.join(self.content, 'scenes', name + '.yaml')
+            if not os.path.exists(other):
+                raise BookError(path, 'there is no scene description %s.yaml' % name)
+            self._scene_nodes[name] = None  # being read: a scene cannot borrow from itself
+            data = load_yaml(other)
+            episode = int(name[1:3]) if re.match(r'E\d\d', name) else 0
+            reader = SceneReader(other, data, self.kit, self, episode)
+            reader.read()
+            self._scene_nodes[name] = reader.nodes
+        if self._scene_nodes[name] is None:
+            raise BookError(path, 'the scenery of %s comes back to itself' % name)
+        return self._scene_nodes[name]
 
     # -- voices and text metrics -----------------------------------------------------
 

@@ -22,6 +22,10 @@ BUBBLE_ARROW = (16.0, 14.0)
 BUBBLE_TIP = 0.3  # where the arrow's tip stands across its width, from the left
 BUBBLE_WRAP = 150.0
 ARROW_CANVAS = (30.0, 36.0)
+# How far a bubble keeps from the scenery's figures, and how far its arrow's tip may slide from
+# the middle of the speaker's head (a head is 30 points wide) to keep it so.
+ROOM_GAP = 3.0
+ARROW_SLIDE = 10
 
 
 class Sprite:
@@ -62,7 +66,7 @@ class SceneReader:
         c, d = self.c, self.data
         c.only(d, {'scene', 'screen', 'key', 'folder', 'sheets', 'frames', 'nodes', 'level', 'chapters',
                    'arrows', 'sounds', 'group_sounds', 'about', 'images', 'data', 'prefix', 'voices',
-                   'framing'},
+                   'framing', 'scenery'},
                'the scene')
         # A screen (the splash, a menu) has pictures and sounds but no chapters.
         self.screen = 'screen' in d
@@ -121,6 +125,7 @@ class SceneReader:
         for n in self.node_sheet:
             if n not in self.nodes:
                 c.fail('sheet lists "%s", which is no node of the scene' % n)
+        self.read_scenery(c.get(d, 'scenery', dict, 'the scene', {}))
         for frame, spec in c.get(d, 'frames', dict, 'the scene', {}).items():
             where = 'frame "%s"' % frame
             c.only(spec, {'art', 'look', 'sheet', 'lines'}, where)
@@ -167,6 +172,21 @@ class SceneReader:
             self.out.arrows.append({'position': self.arrow_point(speaker, framing)})
         expect.check(self, self.out, c)
         return self.out
+
+    def read_scenery(self, scenery):
+        """Nodes that the scene's code makes from another scene's files and shows where that
+        scene puts them (the camp's bird, jar and tent): {scene: [node, ...]}. They are drawn by
+        that scene; here they are only seen, so that bubbles keep clear of the figures among them."""
+        c = self.c
+        self.scenery = {}
+        for scene, names in scenery.items():
+            nodes = self.book.scene_nodes(scene, self.path)
+            for name in c.get(scenery, scene, list, 'scenery'):
+                if name not in nodes:
+                    c.fail('scenery: %s has no node "%s"' % (scene, name))
+                if name in self.nodes or name in self.scenery:
+                    c.fail('scenery: "%s" is already a node of the scene' % name)
+                self.scenery[name] = nodes[name]
 
     def read_voices(self, voices):
         """Voices that the code plays by name, outside any bubble (children speaking together):
@@ -251,6 +271,7 @@ class SceneReader:
             c.fail('%s needs a "figure", an "art" piece or "parts"' % where)
 
         placed = []
+        self.stays = []
         frames = self.out.sheets[sheet]
         seen = set()
         for entry in parts:
@@ -315,6 +336,8 @@ class SceneReader:
                         if not (isinstance(sp, dict) and 'chapter' in sp)},
             # Frames of each section (of the last language drawn, for a voiced figure).
             'frames': {sec['name']: sec['frames'] for sec in out_sections},
+            # The sections in which it sits in its place, for the room it takes there.
+            'placed': placed, 'shift': shift, 'stays': self.stays,
         }
 
     def piece_svg(self, piece, look, flip):
@@ -373,6 +396,10 @@ class SceneReader:
         if motion in anim.ENDS_OFF and 'to' not in params:
             params['to'] = self.off_stage(placed, shift, params.get('toward', 'right'))
         params.pop('toward', None)
+        # Where it sits: every section but its entrances and flights, and the hop of a tap,
+        # which passes in a moment.
+        if motion not in anim.STARTS_OFF and motion not in anim.ENDS_OFF and motion != 'react':
+            self.stays.append((motion, frames, params))
         if motion in anim.STARTS_OFF or motion in anim.ENDS_OFF:
             frame = 0 if motion in anim.STARTS_OFF else frames - 1
             x0, y0, x1, y1 = anim.bounds_at(placed, motion, frames, params, frame)
@@ -536,6 +563,12 @@ class SceneReader:
                       if name != speaker and n.get('figure')]
             if 'framing' in ch:
                 others = [self.framed(n, ch['framing'], where) for n in others]
+            # The figures of the scenery (the camp's bird) and the birds of the scene, all head
+            # and sitting where bubbles go, take room that no bubble may touch.
+            seen = [n for n in self.scenery.values() if n.get('figure')]
+            seen += [n for name, n in self.nodes.items() if name != speaker and n.get('figure')
+                     and self.kit.figures[n['figure']].kind == 'bird']
+            room = [self.room(n, ch.get('framing')) for n in seen]
             avatar = 'E%02d_av%s' % (self.episode, node['called'])
             self.out.avatars.setdefault(avatar, self.avatar_svg(node))
             for lang in LANGS:
@@ -544,7 +577,7 @@ class SceneReader:
                     sound = '%s_%s%02d%s_%s' % (self.name, speaker, index, 'abcdefgh'[i], lang)
                     self.out.voices.append((sound, lang, line[lang], self.voice(node, lang)))
                     subs.append({'text': line[lang], 'audioFileName': sound,
-                                 'bubble': self.bubble(node, line[lang], lang, others)})
+                                 'bubble': self.bubble(node, line[lang], lang, others, room)})
                 e = entry[lang]
                 e['text'] = ' '.join(s['text'] for s in subs)
                 e['audioFileName'] = subs[0]['audioFileName']
@@ -584,6 +617,27 @@ class SceneReader:
                        CENTRE[1] + layer[1] + (node['at'][1] - CENTRE[1]) * scale]
         moved['height'] = node['height'] * scale
         return moved
+
+    def room(self, node, framing=None):
+        """The rectangle (x0, y0, x1, y1) of the screen that a node covers in any section in
+        which it sits in its place (a bird's rest, startle and breath; not its flights or the
+        hop of a tap), as the chapter's framing and the scene's show it."""
+        x0 = y0 = float('inf')
+        x1 = y1 = float('-inf')
+        dx, dy = node['shift']
+        for motion, frames, params in node['stays'] or [('still', 1, {})]:
+            for f in range(frames):
+                a0, b0, a1, b1 = anim.bounds_at(node['placed'], motion, frames, params, f)
+                x0, y0, x1, y1 = min(x0, a0 + dx), min(y0, b0 + dy), max(x1, a1 + dx), max(y1, b1 + dy)
+        corners = [(x0, y0), (x1, y1)]
+        if framing:
+            scale, layer = framing.get('scale', 1.0), framing.get('layer', [0.0, 0.0])
+            corners = [(CENTRE[0] + layer[0] + (x - CENTRE[0]) * scale,
+                        CENTRE[1] + layer[1] + (y - CENTRE[1]) * scale) for x, y in corners]
+        scale, layer = self.framing
+        (x0, y0), (x1, y1) = [(CENTRE[0] + scale * (x - CENTRE[0]) + layer[0],
+                               CENTRE[1] + scale * (y - CENTRE[1]) + layer[1]) for x, y in corners]
+        return x0, y0, x1, y1
 
     def lines(self, value, where):
         c = self.c
@@ -636,14 +690,16 @@ class SceneReader:
         y = min(y, SCREEN_H - ARROW_CANVAS[1] / 2 - 2)
         return {'x': int(round(x)), 'y': int(round(y))}
 
-    def bubble(self, node, text, lang, others=()):
+    def bubble(self, node, text, lang, others=(), room=()):
         width, height = self.book.measure(text, lang, BUBBLE_WRAP)
         if width < 24:
             # The bubble's centre piece is scaled to (label width - 20): a shorter line
             # would turn it inside out.
             self.c.fail('the %s line "%s" is too short for a bubble; say a little more' % (lang, text))
         bw = width - 20 + 2 * BUBBLE_SIDE
-        bh = height - 20 + 2 * BUBBLE_SIDE
+        # The centre piece is scaled to (label height - 20) too: a single line, lower than
+        # that, turns it upside down, and upside down it still takes its height.
+        bh = abs(height - 20) + 2 * BUBBLE_SIDE
         hx, top = self.head(node)
         tip = BUBBLE_SIDE + BUBBLE_ARROW[0] * BUBBLE_TIP
         # The arrow hangs below the bubble: its tip is A.height - 4 below the lower edge.
@@ -659,8 +715,45 @@ class SceneReader:
                 self.heads_under(left, y, bw, bh, others):
             x, direction, flip = left, 1, True
         x = max(4.0, min(x, SCREEN_W - 4 - bw))
+        if self.touches(x, y, bw, bh, room):
+            x, y, direction = self.clear_of(room, others, hx, y, bw, bh, tip, (x, direction))
+            flip = direction == 1
         return {'position': {'x': int(round(x)), 'y': int(round(y))},
                 'arrowDirection': direction, 'arrowFlip': flip}
+
+    @staticmethod
+    def touches(x, y, width, height, room):
+        """Whether a bubble with its lower left corner at (x, y) comes within ROOM_GAP points
+        of any of the rectangles."""
+        g = ROOM_GAP
+        return any(x - g < x1 and x + width + g > x0 and y - g < y1 and y + height + g > y0
+                   for x0, y0, x1, y1 in room)
+
+    def clear_of(self, room, others, hx, y, bw, bh, tip, chosen):
+        """The nearest place, from the one chosen by the heads, where the bubble keeps clear of
+        the scenery's room: its arrow's tip slid along the speaker's head or to his other side,
+        and raised no more than it must. It covers no more heads than the chosen place did; when
+        no place does (a bubble as wide as the screen), the chosen place stands."""
+        x, direction = chosen
+        limit = self.heads_under(x, y, bw, bh, others)
+        best = None
+        for rise in range(0, int(SCREEN_H), 2):
+            if y + rise + bh > SCREEN_H - 4:
+                break
+            for side, left_edge in ((0, hx - tip), (1, hx - bw + tip)):
+                for slide in range(-ARROW_SLIDE, ARROW_SLIDE + 1):
+                    cx = left_edge + slide
+                    if cx < 4 or cx + bw > SCREEN_W - 4 or self.touches(cx, y + rise, bw, bh, room):
+                        continue
+                    heads = self.heads_under(cx, y + rise, bw, bh, others)
+                    if heads > limit:
+                        continue
+                    key = (heads, side != direction, abs(slide))
+                    if best is None or key < best[0]:
+                        best = (key, cx, y + rise, side)
+            if best is not None:
+                return best[1], best[2], best[3]
+        return x, y, direction
 
     def heads_under(self, x, y, width, height, others):
         """How many of the other figures' heads a bubble with its lower left corner at (x, y)

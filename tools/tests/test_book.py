@@ -22,6 +22,7 @@ sys.path.insert(0, TOOLS)
 from book import plist  # noqa: E402
 from book.book import Book  # noqa: E402
 from book.errors import BookError  # noqa: E402
+from book.scene import SceneReader  # noqa: E402
 import build_book  # noqa: E402
 
 CONTENT = os.path.join(ROOT, 'content')
@@ -301,6 +302,72 @@ class BuiltBook(unittest.TestCase):
             self.assertEqual(sheet['frames'], load(self.path('episodes', 'assets', set_name,
                                                              'E01_avatars_sh01.plist'))['frames'])
             self.assertTrue(os.path.exists(self.path('package', set_name, 'E01_avatars_sh01.png')))
+
+
+    def test_the_camp_bubbles_keep_clear_of_the_bird(self):
+        # The camp's bird rests on the tent pole at (455, 172), 32 points wide and 26 high: the
+        # camp scenes that show it from the first camp scene's files keep their bubbles off it,
+        # and so does the camp of episode 5 off its own bird, which sits a little to the right.
+        book = Book(CONTENT)
+        camp, fifth = (439, 172, 471, 198), (454, 172, 486, 198)
+        cases = [(2, 'E02Scene01', camp), (2, 'E02Scene09', camp), (3, 'E03Scene01', camp),
+                 (3, 'E03Scene11', camp), (5, 'E05Scene01', fifth)]
+        for number, key, (x0, y0, x1, y1) in cases:
+            folder = self.path('episodes', 'assets', 'Episodes', 'Episode%02d' % number)
+            group = load(os.path.join(folder, 'episode%02d.plist' % number))['Scenes'].index([key])
+            for lang in ('en', 'ar'):
+                texts = load(os.path.join(folder, 'episode%02d_%s.plist' % (number, lang)))['Text']
+                subs = [sub for entry in texts[group][0] for sub in entry.get('subText', []) if 'bubble' in sub]
+                self.assertTrue(subs, key)
+                for sub in subs:
+                    width, height = book.measure(sub['text'], lang, 150.0)
+                    w, h = width - 20 + 36, abs(height - 20) + 36
+                    x, y = sub['bubble']['position']['x'], sub['bubble']['position']['y']
+                    with self.subTest(scene=key, lang=lang, text=sub['text']):
+                        self.assertTrue(x + w <= x0 or x >= x1 or y + h <= y0 or y >= y1)
+                        self.assertTrue(4 <= x and x + w <= 611 and 4 <= y and y + h <= 380)
+
+
+class BubblePlacement(unittest.TestCase):
+    """Where a speaker's bubble stands, with a bubble 100 x 40 points and a speaker whose
+    head is at (300, 150): above and right of the head, clear of the scenery's figures."""
+
+    class Metrics:
+        def measure(self, text, lang, wrap):
+            return 84.0, 24.0  # a bubble of 100 x 40 points
+
+    def place(self, room, others=(), at=(300.0, 100.0)):
+        reader = SceneReader('scene.yaml', {}, None, self.Metrics(), 1)
+        reader.framing = (1.0, [0.0, 0.0])
+        speaker = {'at': list(at), 'height': 50.0}
+        bubble = reader.bubble(speaker, 'a line', 'en', [{'at': list(o), 'height': 50.0} for o in others], room)
+        return bubble['position']['x'], bubble['position']['y'], bubble['arrowDirection']
+
+    def test_the_bubble_moves_off_the_scenery_and_its_arrow_stays_over_the_head(self):
+        free = self.place([])
+        self.assertEqual(free, (277, 164, 0))  # the tip (23 points in) over the head at x 300
+        cases = [
+            # (what stands where, what must hold of the bubble's place)
+            ('far off', [(500, 300, 520, 320)], lambda x, y, d: (x, y, d) == free),
+            ('at its right end: slid left a little', [(380, 150, 400, 220)],
+             lambda x, y, d: d == 0 and x + 100 <= 377 and abs(x + 23 - 300) <= 10 and y == 164),
+            ('over its right half: to the left of the head', [(330, 150, 400, 220)],
+             lambda x, y, d: d == 1 and x + 100 <= 327 and abs(x + 100 - 23 - 300) <= 10 and y == 164),
+            ('on both sides: raised above it', [(200, 150, 400, 220)],
+             lambda x, y, d: y >= 223 and abs(x + 23 - 300) <= 10 and y + 40 <= 380),
+        ]
+        for name, room, holds in cases:
+            with self.subTest(name):
+                self.assertTrue(holds(*self.place(room)), self.place(room))
+
+    def test_the_heads_rule_stands_and_a_bubble_with_no_room_keeps_its_place(self):
+        # Left of the head it would cover another head (its top at (230, 180)): it moves no
+        # further than that head lets it, and covers it nowhere.
+        x, y, d = self.place([(330, 150, 400, 220)], others=[(230, 130)])
+        self.assertTrue(y >= 180 or x >= 245, (x, y, d))
+        self.assertTrue(x + 100 <= 327 or y >= 223, (x, y, d))
+        # A figure that fills the whole upper screen leaves no place: the bubble stays.
+        self.assertEqual(self.place([(0, 150, 615, 384)]), (277, 164, 0))
 
 
 class BadDescriptions(unittest.TestCase):
