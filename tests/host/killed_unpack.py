@@ -3,13 +3,15 @@
 with SIGKILL, and judges what the kill left in the data folder.
 
   killed_unpack.py run --data DIR --archive ZIP --trace FILE [--moment M] [--file-limit KB]
-                       [--timeout S] -- HOST COMMAND...
+                       [--timeout S] [--started TEXT] [--mark-setting KEY] -- HOST COMMAND...
   killed_unpack.py check --data DIR --archive ZIP [--setting KEY=VALUE ...] [--final | --clean]
+                         [--mark-setting KEY]
   killed_unpack.py widen ZIP OUT KB
 
 The archive is the pack that the host downloads (the copy the packs server serves): its name is
 the name of the download in the data folder, its listing the files the unpack must leave whole.
-Moments (the host's trace must first name "startDownload"):
+Moments (the host's trace must first have a line that ends in --started, by default
+"startDownload", the shared-asset download):
   part:F    the download's ".part" file holds at least F (0 to 1) of the archive's bytes
   archive   the archive took its final name in the data folder (this run)
   files:K   K of the archive's files took their final names (this run)
@@ -18,6 +20,10 @@ Without a moment the host runs to its own end. --file-limit runs it with RLIMIT_
 many kilobytes: a disk with no room left for a larger file.
 Both print one line of what is in the data folder; check exits 1 on a fault, with its lines.
 --clean wants no part file and no archive left in the folder, --final that and the ready mark.
+The ready mark is the host's file ".shared-assets-ready", or with --mark-setting a setting that
+is true once the library has unpacked the archive in place (the all-episodes pack): then a file
+that is not whole is a fault only once the mark stands, as the library writes files in place
+and takes the pack for unpacked only at its end.
 widen writes a copy of the archive with one more file halfway through its listing: KB
 kilobytes of zeros, which pack into a few, so that the archive fits under a file limit that the
 unpacked file does not.
@@ -43,6 +49,7 @@ class Pack:
     def __init__(self, archive):
         self.name = os.path.basename(archive)
         self.size = os.path.getsize(archive)
+        self.crc = crc_of(archive)
         with zipfile.ZipFile(archive) as zip:
             self.files = [(i.filename, i.file_size, i.CRC) for i in zip.infolist() if not i.is_dir()]
 
@@ -71,8 +78,19 @@ def part_files(data, pack):
     return [n + ".part" for n in names if os.path.lexists(os.path.join(data, n + ".part"))]
 
 
-def survey(data, pack):
+def marked(data, setting):
+    if not setting:
+        return os.path.exists(os.path.join(data, READY_MARK))
+    try:
+        with open(os.path.join(data, "settings.plist"), "rb") as f:
+            return plistlib.load(f).get(setting) is True
+    except (OSError, plistlib.InvalidFileException, ValueError):
+        return False
+
+
+def survey(data, pack, setting=None):
     """The state of the data folder and the faults in it."""
+    mark = marked(data, setting)
     faults = []
     whole = 0
     for name, size, crc in pack.files:
@@ -82,15 +100,20 @@ def survey(data, pack):
         if not os.path.isfile(path):
             faults.append(f"{name} is not a plain file")
         elif os.path.getsize(path) != size or crc_of(path) != crc:
+            if setting and not mark:
+                continue
             faults.append(f"{name} stands under its own name but is not whole "
                           f"({os.path.getsize(path)} of {size} bytes)")
         else:
             whole += 1
-    mark = os.path.exists(os.path.join(data, READY_MARK))
     if mark and whole < len(pack.files):
         faults.append(f"the ready mark stands with {whole} of {len(pack.files)} files whole")
     archive = os.path.join(data, pack.name)
     download = os.path.join(data, pack.name + ".part")
+    if os.path.exists(archive) and (os.path.getsize(archive) != pack.size
+                                    or crc_of(archive) != pack.crc):
+        faults.append(f"the archive stands under its own name but is not whole "
+                      f"({os.path.getsize(archive)} of {pack.size} bytes)")
     parts = part_files(data, pack)
     line = (f"mark {'yes' if mark else 'no'}, {whole} of {len(pack.files)} files whole, "
             f"download part {os.path.getsize(download) if os.path.exists(download) else '-'} of "
@@ -102,12 +125,13 @@ def survey(data, pack):
 class Host:
     """The host process and its trace, read on a thread of its own."""
 
-    def __init__(self, command, trace_path, file_limit):
+    def __init__(self, command, trace_path, file_limit, started):
         def limit():
             if file_limit:
                 resource.setrlimit(resource.RLIMIT_FSIZE, (file_limit * 1024, file_limit * 1024))
 
         self.started = threading.Event()
+        self.opening = started
         self.trace = open(trace_path, "w")
         self.process = subprocess.Popen(command, stdout=subprocess.PIPE, preexec_fn=limit)
         self.reader = threading.Thread(target=self.read, daemon=True)
@@ -118,7 +142,8 @@ class Host:
             line = raw.decode("utf-8", "replace")
             self.trace.write(line)
             self.trace.flush()
-            if line.rstrip().endswith(" startDownload"):
+            text = line.rstrip()
+            if text.endswith(self.opening) or self.opening + " " in text:
                 self.started.set()
 
     def kill(self):
@@ -132,7 +157,7 @@ class Host:
         return code
 
 
-def reached(moment, data, pack, before):
+def reached(moment, data, pack, before, setting):
     kind, _, value = moment.partition(":")
     if kind == "part":
         try:
@@ -152,7 +177,7 @@ def reached(moment, data, pack, before):
                     return True
         return False
     if kind == "mark":
-        return os.path.exists(os.path.join(data, READY_MARK))
+        return marked(data, setting)
     raise SystemExit(f"unknown moment {moment}")
 
 
@@ -160,7 +185,7 @@ def run(args):
     pack = Pack(args.archive)
     names = [pack.name] + [name for name, _, _ in pack.files]
     before = {name: identity(os.path.join(args.data, name)) for name in names}
-    host = Host(args.command, args.trace, args.file_limit)
+    host = Host(args.command, args.trace, args.file_limit, args.started)
     deadline = time.monotonic() + args.timeout
     if not args.moment:
         try:
@@ -170,12 +195,12 @@ def run(args):
             print(f"the host did not end within {args.timeout} s")
             return 4
         host.finish()
-        print(f"ended by itself with {code}: {survey(args.data, pack)[0]}")
+        print(f"ended by itself with {code}: {survey(args.data, pack, args.mark_setting)[0]}")
         return 0 if code == 0 else 2
     while time.monotonic() < deadline and host.process.poll() is None:
-        if host.started.is_set() and reached(args.moment, args.data, pack, before):
+        if host.started.is_set() and reached(args.moment, args.data, pack, before, args.mark_setting):
             host.kill()
-            print(f"killed at {args.moment}: {survey(args.data, pack)[0]}")
+            print(f"killed at {args.moment}: {survey(args.data, pack, args.mark_setting)[0]}")
             return 0
         time.sleep(0.0002)
     if host.process.poll() is None:
@@ -183,13 +208,13 @@ def run(args):
         print(f"{args.moment} not reached within {args.timeout} s")
         return 4
     code = host.finish()
-    print(f"ended with {code} before {args.moment}: {survey(args.data, pack)[0]}")
+    print(f"ended with {code} before {args.moment}: {survey(args.data, pack, args.mark_setting)[0]}")
     return 3
 
 
 def check(args):
     pack = Pack(args.archive)
-    line, faults, parts, mark = survey(args.data, pack)
+    line, faults, parts, mark = survey(args.data, pack, args.mark_setting)
     settings = os.path.join(args.data, "settings.plist")
     try:
         with open(settings, "rb") as f:
@@ -235,6 +260,8 @@ def main():
     r.add_argument("--moment")
     r.add_argument("--file-limit", type=int, default=0)
     r.add_argument("--timeout", type=float, default=30)
+    r.add_argument("--started", default=" startDownload")
+    r.add_argument("--mark-setting")
     r.add_argument("command", nargs="+")
     c = sub.add_parser("check")
     c.add_argument("--data", required=True)
@@ -242,6 +269,7 @@ def main():
     c.add_argument("--setting", action="append", default=[])
     c.add_argument("--final", action="store_true")
     c.add_argument("--clean", action="store_true")
+    c.add_argument("--mark-setting")
     w = sub.add_parser("widen")
     w.add_argument("archive")
     w.add_argument("out")
