@@ -9,7 +9,11 @@ import java.util.Enumeration;
 import java.util.zip.ZipEntry;
 import java.util.zip.ZipFile;
 
-/** Unpacks a zip archive into a folder; an entry whose path would leave the folder is refused. */
+/**
+ * Unpacks a zip archive into a folder; an entry whose path would leave the folder is refused.
+ * Each file is written under its name + ".part" and then renamed, so that a file under its own
+ * name is always whole, whenever the process ends.
+ */
 public final class Unpack {
     private Unpack() {}
 
@@ -37,6 +41,15 @@ public final class Unpack {
                 Path part = target.resolveSibling(target.getFileName() + ".part");
                 try (InputStream in = zip.getInputStream(entry)) {
                     Files.copy(in, part, StandardCopyOption.REPLACE_EXISTING);
+                } catch (IOException e) {
+                    // A full disk or a broken entry: the half-written part is of no use, and on
+                    // a full disk the next try needs its room.
+                    try {
+                        Files.deleteIfExists(part);
+                    } catch (IOException left) {
+                        e.addSuppressed(left);
+                    }
+                    throw e;
                 }
                 Files.move(part, target, StandardCopyOption.REPLACE_EXISTING,
                         StandardCopyOption.ATOMIC_MOVE);

@@ -76,6 +76,12 @@ public final class AssetsManager {
             Files.writeString(Host.dataRoot().resolve(READY_MARK), "");
         } catch (IOException e) {
             Trace.line("error assets unpack: " + e.getMessage());
+            // The next try downloads the pack again; on a full disk it needs this room.
+            try {
+                Files.deleteIfExists(archive);
+            } catch (IOException ignored) {
+                // the next download replaces it
+            }
             Callbacks.post(
                     "delegateDownloadAssetsFailed", AssetsManager::delegateDownloadAssetsFailed);
             return;
