@@ -81,7 +81,9 @@ void E02S01C01Layer::initChapter() {
     case 0:
         zoomOut();
         break;
-    case 1:
+    default:
+        // Every chapter after the drop shows the camp as the drop left it, also when the
+        // story comes back to it or resumes there.
         initDown();
         break;
     }

@@ -99,7 +99,9 @@ void E05S01C01Layer::initChapter() {
     case 0:
         frameSky();
         break;
-    case 1:
+    default:
+        // Every chapter after the drop shows the camp as the drop left it, also when the
+        // story comes back to it or resumes there.
         frameCamp(kCampLayerYFullDrop);
         break;
     }

@@ -69,7 +69,7 @@ TEST_F(Episode07Camp, SornNeverHasTheTurnAndAlwaysSaysNotNow) {
     EXPECT_EQ(chapter(), 3);
 }
 
-TEST_F(Episode07Camp, TheDropEndsWhereTheSecondChapterStandsAndTheTalkAtRest) {
+TEST_F(Episode07Camp, TheDropEndsWhereTheSecondChapterStandsAndTheTalkKeepsIt) {
     ASSERT_TRUE(open(kEpisode7, "E07Scene01", 1, PelkLanguageEnglish));
     Node* layer = scene()->mainLayer.get();
     EXPECT_FLOAT_EQ(layer->scale(), 1);
@@ -84,7 +84,7 @@ TEST_F(Episode07Camp, TheDropEndsWhereTheSecondChapterStandsAndTheTalkAtRest) {
     EXPECT_TRUE(arrow(QuenBubble)->isVisible()) << "Quen's turn when the zoom has ended";
     ASSERT_TRUE(open(kEpisode7, "E07Scene01", 3, PelkLanguageEnglish));
     EXPECT_FLOAT_EQ(scene()->mainLayer->scale(), 1);
-    EXPECT_FLOAT_EQ(scene()->mainLayer->position().y, 0) << "the talk stands at rest";
+    EXPECT_FLOAT_EQ(scene()->mainLayer->position().y, -1182) << "the talk keeps the camp framed";
 }
 
 }  // namespace
