@@ -195,13 +195,7 @@ void CampLayer::answer(size_t bubble) {
 
 void CampLayer::wakeCamp() {
     using namespace camp;
-    for (int id : {Telo, Hesk, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
+    wake({Telo, Hesk, Ludra, Sorn});
     for (int id : {Sun, Tent, Bird, LeftTree, RightTree}) {
         node(id).resume();
     }

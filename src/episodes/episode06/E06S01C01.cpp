@@ -39,15 +39,6 @@ constexpr NodeRow kNodes[] = {
     kRightTree,
 };
 
-bool isQuenLine(const std::string& section) {
-    for (const char* line : {"Active1", "Active2", "Active3", "Active4", "Active5"}) {
-        if (section == line) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 bool E06S01C01Layer::setUpLayer() {
@@ -168,8 +159,7 @@ void E06S01C01Layer::showLudraandSornText() {
         node(Ludra).unregisterTouch();
         node(Sorn).play("Active1", Loop::No);
         node(Ludra).play("Active1", Loop::No);
-        const std::string voice = arabicOr<std::string>(
-            kDuet, std::string(kDuet) + "_" + SceneManager::sharedManager()->getLanguageCode());
+        const std::string voice = languageVoice(kDuet);
         duetChapter_ = EpisodeManager::sharedManager()->chapterSerial;
         AudioManager::sharedManager()->playNarration(
             voice, Callback<const std::string&>(this, &E06S01C01Layer::onDuetEnded));
@@ -265,7 +255,7 @@ void E06S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Quen:
-        if (section == "NT1" || isQuenLine(section)) {
+        if (oneOf(section, {"NT1", "Active1", "Active2", "Active3", "Active4", "Active5"})) {
             rest(node(Quen), &E06S01C01Layer::onQuenTouched);
         } else if (section == "NT2") {
             rest(node(Quen), &E06S01C01Layer::onQuenTouched, "Idle2");

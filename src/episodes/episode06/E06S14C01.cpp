@@ -64,15 +64,6 @@ constexpr Point kWideAt{-154, -13.5f};
 constexpr float kZoomSeconds = 15;
 constexpr int kLastChapter = 6;
 
-bool oneOf(const std::string& section, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (section == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 bool E06S14C01Layer::setUpLayer() {

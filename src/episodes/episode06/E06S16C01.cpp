@@ -80,13 +80,7 @@ void E06S16C01Layer::initAnimations() {
 
 // The cat and the jar keep still until tapped.
 void E06S16C01Layer::startAnimations() {
-    for (int id : {Telo, Quen, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
+    wake({Telo, Quen, Ludra, Sorn});
     node(Tent).resume();
     node(Bird).resume();
 }
@@ -152,8 +146,7 @@ void E06S16C01Layer::showSornAndLudraText() {
     node(Ludra).unregisterTouch();
     node(Sorn).play("Active1", Loop::No);
     node(Ludra).play("Active1", Loop::No);
-    const std::string voice = arabicOr<std::string>(
-        kDuet, std::string(kDuet) + "_" + SceneManager::sharedManager()->getLanguageCode());
+    const std::string voice = languageVoice(kDuet);
     if (PelkScene* scene = storyScene()) {
         scene->playAya(voice, Callback<const std::string&>(this, &E06S16C01Layer::onSceneFinished));
     }

@@ -83,15 +83,7 @@ void E07S14C01Layer::initAnimations() {
     clearFade();
 }
 
-void E07S14C01Layer::startAnimations() {
-    for (int id : {Telo, Quen, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
-}
+void E07S14C01Layer::startAnimations() { wake({Telo, Quen, Ludra, Sorn}); }
 
 // A replayed chapter puts the fronds back out of the picture; they keep their size and
 // colour, which only the closing move changes.
