@@ -5,6 +5,8 @@
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/level/ParallaxNode.h"
+#include "story/audio/AudioManager.h"
+#include "story/position/EpisodeManager.h"
 
 namespace mokt {
 
@@ -112,6 +114,11 @@ void CampLayer::lowerLeftPalm() {
     node(LeftTree).setPosition(node(LeftTree).position() - Point{0, kLeftTreeRaise});
 }
 
+void CampLayer::zoomOut() {
+    frameSky();
+    lowerLeftPalm();
+}
+
 void CampLayer::restSunAndPalms(LeftPalm palm) {
     for (int id : {Sun, SunRay}) {
         node(id).setPosition(origin() + kSunOffset);
@@ -191,6 +198,19 @@ QuestionManager* CampLayer::heldQuiz() const {
 void CampLayer::answer(size_t bubble) {
     QuestionManager* held = heldQuiz();
     held->onBubbleTouched(held->bubble(bubble));
+}
+
+void CampLayer::playChorus(const char* name, Callback<> then) {
+    afterChorus_ = std::move(then);
+    chorusChapter_ = EpisodeManager::sharedManager()->chapterSerial;
+    AudioManager::sharedManager()->playNarration(
+        languageVoice(name), Callback<const std::string&>(this, &CampLayer::onChorusEnded));
+}
+
+void CampLayer::onChorusEnded(const std::string&) {
+    if (chorusChapter_ == EpisodeManager::sharedManager()->chapterSerial) {
+        afterChorus_();
+    }
 }
 
 void CampLayer::wakeCamp() {

@@ -117,6 +117,9 @@ protected:
     // The left palm down by the raise that the set-up gave it, as the scenes that frame the sky
     // so start their drop.
     void lowerLeftPalm();
+    // The first framing of the scenes whose drop starts with the left palm down: the sky
+    // (frameSky), and the palm lowered by its raise (lowerLeftPalm).
+    void zoomOut();
     // The sun, its ray (hidden) and the two palms on their first sections and paused, the sun,
     // the ray and the left palm (`palm`) at their table places.
     void restSunAndPalms(LeftPalm palm);
@@ -137,6 +140,10 @@ protected:
     void onJaraTouched(AnimationNode& jar);
     void onJarSectionEnd(const std::string& section);
 
+    // The voice of several children at once, heard without a bubble on the narration channel
+    // (named as languageVoice names it); when it ends, `then` runs unless its chapter is over.
+    void playChorus(const char* name, Callback<> then);
+
     // The quiz of the scenes that ask one (CampQuiz.h); the others have none and these do
     // nothing. While it is held, heldQuiz() is it and a child's tap is answer(its bubble).
     void showQuestion();
@@ -153,6 +160,7 @@ private:
     CampQuiz* quiz() const;
     void zoom();
     void startRayAnimation();
+    void onChorusEnded(const std::string& voice);
 
     Sprite* front01_ = nullptr;
     Sprite* front02_ = nullptr;
@@ -160,6 +168,8 @@ private:
     Point front02Position_;
     Callback<> landed_;
     float zoomSink_ = kCampZoomSink;
+    Callback<> afterChorus_;
+    uint64_t chorusChapter_ = 0;
     CampBird bird_;
     // Where setUpCamp left each node, by id.
     std::vector<Point> places_;

@@ -87,11 +87,6 @@ void E02S01C01Layer::initChapter() {
     }
 }
 
-void E02S01C01Layer::zoomOut() {
-    frameSky();
-    lowerLeftPalm();
-}
-
 void E02S01C01Layer::initDown() { frameCamp(); }
 
 void E02S01C01Layer::startChapter() {

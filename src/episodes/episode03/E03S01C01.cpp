@@ -76,11 +76,6 @@ void E03S01C01Layer::initChapter() {
     }
 }
 
-void E03S01C01Layer::zoomOut() {
-    frameSky();
-    lowerLeftPalm();
-}
-
 void E03S01C01Layer::startChapter() {
     SceneLayer::startChapter();
     switch (chapter()) {

@@ -1,8 +1,6 @@
 #include "episodes/episode06/E06S01C01.h"
 
 #include "platform/level/ParallaxNode.h"
-#include "story/audio/AudioManager.h"
-#include "story/position/EpisodeManager.h"
 
 namespace mokt {
 namespace {
@@ -84,11 +82,6 @@ void E06S01C01Layer::initChapter() {
     }
 }
 
-void E06S01C01Layer::zoomOut() {
-    frameSky();
-    lowerLeftPalm();
-}
-
 void E06S01C01Layer::moveDown() {
     dropIntoCamp(Callback<>(this, &E06S01C01Layer::onZoomEnded), kZoomSink);
 }
@@ -159,16 +152,7 @@ void E06S01C01Layer::showLudraandSornText() {
         node(Ludra).unregisterTouch();
         node(Sorn).play("Active1", Loop::No);
         node(Ludra).play("Active1", Loop::No);
-        const std::string voice = languageVoice(kDuet);
-        duetChapter_ = EpisodeManager::sharedManager()->chapterSerial;
-        AudioManager::sharedManager()->playNarration(
-            voice, Callback<const std::string&>(this, &E06S01C01Layer::onDuetEnded));
-    }
-}
-
-void E06S01C01Layer::onDuetEnded(const std::string&) {
-    if (duetChapter_ == EpisodeManager::sharedManager()->chapterSerial) {
-        onQuenTurn();
+        playChorus(kDuet, Callback<>(this, &E06S01C01Layer::onQuenTurn));
     }
 }
 

@@ -3,8 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/level/ParallaxNode.h"
-#include "story/audio/AudioManager.h"
-#include "story/position/EpisodeManager.h"
 
 namespace mokt {
 namespace {
@@ -102,11 +100,6 @@ void E07S01C01Layer::initChapter() {
     }
 }
 
-void E07S01C01Layer::zoomOut() {
-    frameSky();
-    lowerLeftPalm();
-}
-
 void E07S01C01Layer::initDown() { frameCamp(kLandedLayerY); }
 
 void E07S01C01Layer::moveDown() {
@@ -199,16 +192,7 @@ void E07S01C01Layer::playKidsSound() {
     node(Sorn).play("Active1", Loop::No);
     node(Ludra).play("Active1", Loop::No);
     node(Telo).play("Active3", Loop::No);
-    const std::string voice = languageVoice(kKids);
-    kidsChapter_ = EpisodeManager::sharedManager()->chapterSerial;
-    AudioManager::sharedManager()->playNarration(
-        voice, Callback<const std::string&>(this, &E07S01C01Layer::onKidsSoundEnded));
-}
-
-void E07S01C01Layer::onKidsSoundEnded(const std::string&) {
-    if (kidsChapter_ == EpisodeManager::sharedManager()->chapterSerial) {
-        onQuenTurn();
-    }
+    playChorus(kKids, Callback<>(this, &E07S01C01Layer::onQuenTurn));
 }
 
 void E07S01C01Layer::onTeloTurn() {
