@@ -200,6 +200,27 @@ void CampLayer::answer(size_t bubble) {
     held->onBubbleTouched(held->bubble(bubble));
 }
 
+void CampLayer::answerOrReact(AnimationNode& child, size_t answerBubble, int bubble) {
+    if (heldQuiz()) {
+        answer(answerBubble);
+    } else {
+        react(child, "NT1");
+    }
+    endTurn(bubble);
+}
+
+void CampLayer::answerOrNext(AnimationNode& child, size_t answerBubble, int bubble,
+                             int turnChapter) {
+    if (heldQuiz()) {
+        answer(answerBubble);
+        endTurn(bubble);
+    } else if (endTurn(bubble) && chapter() == turnChapter) {
+        onNext();
+    } else {
+        react(child, "NT1");
+    }
+}
+
 void CampLayer::playChorus(const char* name, Callback<> then) {
     afterChorus_ = std::move(then);
     chorusChapter_ = EpisodeManager::sharedManager()->chapterSerial;

@@ -78,6 +78,15 @@ inline constexpr float kCampZoomSink = 430;
 // The framing of the scenes that end the drop with the layer lowered by the whole drop.
 inline constexpr float kCampLayerYFullDrop = -float(camp::kDrop);
 
+// The answers that the children stand for while a camp's quiz is held.
+namespace camp {
+inline constexpr size_t kLudraAnswer = 1;
+inline constexpr size_t kSornAnswer = 2;
+inline constexpr size_t kTeloAnswer = 3;
+// The opening camps' first chapter, the drop, after which the first speaker has the turn.
+inline constexpr int kDropChapter = 0;
+}  // namespace camp
+
 // What the jar says when tapped, in the scenes where it says anything.
 inline constexpr const char* kCampJarSound = "E01S01C01_pot";
 
@@ -150,6 +159,12 @@ protected:
     void removeQuestion();
     QuestionManager* heldQuiz() const;
     void answer(size_t bubble);
+    // A child's tap in a camp that asks a quiz: while it is held the child answers `answer`,
+    // otherwise the child reacts ("NT1"); then the child's turn (`bubble`) ends.
+    void answerOrReact(AnimationNode& child, size_t answer, int bubble);
+    // The same for the child whose turn it is in `turnChapter`: outside the quiz, her tap
+    // while her arrow shows in that chapter moves the story on.
+    void answerOrNext(AnimationNode& child, size_t answer, int bubble, int turnChapter);
 
     // None for a jar that wobbles silently.
     const char* jarSound_ = kCampJarSound;
