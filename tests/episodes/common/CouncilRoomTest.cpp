@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "platform/animation/AnimationNode.h"
@@ -13,13 +12,7 @@
 namespace mokt::test {
 namespace {
 
-class CouncilRoom : public StoryStage {
-protected:
-    size_t timesPlayed(const std::string& sound) const {
-        return size_t(std::count_if(host.played.begin(), host.played.end(),
-                                    [&](const std::string& p) { return p.ends_with(sound); }));
-    }
-};
+class CouncilRoom : public StoryStage {};
 
 struct Prop {
     int id;
@@ -51,10 +44,10 @@ TEST_F(CouncilRoom, EveryPropAnswersOnceAndListensAgainWhenItsAnswerEnds) {
         for (const Prop& prop : props) {
             SCOPED_TRACE(std::string(council.key) + " prop " + std::to_string(prop.id));
             AnimationNode& n = *node(prop.id);
-            const size_t before = timesPlayed(prop.sound);
+            const size_t before = host.timesPlayed(prop.sound);
             tap(n);
             EXPECT_EQ(n.currentSection(), "Active1");
-            EXPECT_GT(timesPlayed(prop.sound), before);
+            EXPECT_GT(host.timesPlayed(prop.sound), before);
             EXPECT_FALSE(n.hasTouchHandler()) << "it listens while it answers";
             play(3);
             EXPECT_EQ(n.currentSection(), "Idle1");
