@@ -3,7 +3,9 @@
 // clock is stepped by hand, voices end when the test says so, nodes are tapped where they are
 // drawn, and every sound the story asks the host for is recorded.
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/animation/AnimationNode.h"
@@ -23,6 +25,11 @@ public:
     std::optional<HostValue> call(const HostMethod& method,
                                   std::initializer_list<HostValue> args) override;
     float volume(int id) const;
+    // How often a file whose path ends with `end` ("/E01S01C01_pot.mp3") was played.
+    size_t timesPlayed(std::string_view end) const {
+        return size_t(std::count_if(played.begin(), played.end(),
+                                    [&](const std::string& p) { return p.ends_with(end); }));
+    }
     // Files played, in order (paths relative to the book where they lie in it).
     std::vector<std::string> played;
     std::vector<int> stopped;

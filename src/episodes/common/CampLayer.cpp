@@ -5,6 +5,8 @@
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/level/ParallaxNode.h"
+#include "story/audio/AudioManager.h"
+#include "story/position/EpisodeManager.h"
 
 namespace mokt {
 
@@ -112,6 +114,11 @@ void CampLayer::lowerLeftPalm() {
     node(LeftTree).setPosition(node(LeftTree).position() - Point{0, kLeftTreeRaise});
 }
 
+void CampLayer::zoomOut() {
+    frameSky();
+    lowerLeftPalm();
+}
+
 void CampLayer::restSunAndPalms(LeftPalm palm) {
     for (int id : {Sun, SunRay}) {
         node(id).setPosition(origin() + kSunOffset);
@@ -193,15 +200,43 @@ void CampLayer::answer(size_t bubble) {
     held->onBubbleTouched(held->bubble(bubble));
 }
 
+void CampLayer::answerOrReact(AnimationNode& child, size_t answerBubble, int bubble) {
+    if (heldQuiz()) {
+        answer(answerBubble);
+    } else {
+        react(child, "NT1");
+    }
+    endTurn(bubble);
+}
+
+void CampLayer::answerOrNext(AnimationNode& child, size_t answerBubble, int bubble,
+                             int turnChapter) {
+    if (heldQuiz()) {
+        answer(answerBubble);
+        endTurn(bubble);
+    } else if (endTurn(bubble) && chapter() == turnChapter) {
+        onNext();
+    } else {
+        react(child, "NT1");
+    }
+}
+
+void CampLayer::playChorus(const char* name, Callback<> then) {
+    afterChorus_ = std::move(then);
+    chorusChapter_ = EpisodeManager::sharedManager()->chapterSerial;
+    AudioManager::sharedManager()->playNarration(
+        languageVoice(name), Callback<const std::string&>(this, &CampLayer::onChorusEnded));
+}
+
+void CampLayer::onChorusEnded(const std::string&) {
+    if (chorusChapter_ == EpisodeManager::sharedManager()->chapterSerial) {
+        afterChorus_();
+    }
+}
+
 void CampLayer::wakeCamp() {
     using namespace camp;
-    for (int id : {Telo, Hesk, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
+    wake({Telo, Hesk, Ludra, Sorn});
     for (int id : {Sun, Tent, Bird, LeftTree, RightTree}) {
         node(id).resume();
     }

@@ -78,6 +78,15 @@ inline constexpr float kCampZoomSink = 430;
 // The framing of the scenes that end the drop with the layer lowered by the whole drop.
 inline constexpr float kCampLayerYFullDrop = -float(camp::kDrop);
 
+// The answers that the children stand for while a camp's quiz is held.
+namespace camp {
+inline constexpr size_t kLudraAnswer = 1;
+inline constexpr size_t kSornAnswer = 2;
+inline constexpr size_t kTeloAnswer = 3;
+// The opening camps' first chapter, the drop, after which the first speaker has the turn.
+inline constexpr int kDropChapter = 0;
+}  // namespace camp
+
 // What the jar says when tapped, in the scenes where it says anything.
 inline constexpr const char* kCampJarSound = "E01S01C01_pot";
 
@@ -117,6 +126,9 @@ protected:
     // The left palm down by the raise that the set-up gave it, as the scenes that frame the sky
     // so start their drop.
     void lowerLeftPalm();
+    // The first framing of the scenes whose drop starts with the left palm down: the sky
+    // (frameSky), and the palm lowered by its raise (lowerLeftPalm).
+    void zoomOut();
     // The sun, its ray (hidden) and the two palms on their first sections and paused, the sun,
     // the ray and the left palm (`palm`) at their table places.
     void restSunAndPalms(LeftPalm palm);
@@ -137,12 +149,22 @@ protected:
     void onJaraTouched(AnimationNode& jar);
     void onJarSectionEnd(const std::string& section);
 
+    // The voice of several children at once, heard without a bubble on the narration channel
+    // (named as languageVoice names it); when it ends, `then` runs unless its chapter is over.
+    void playChorus(const char* name, Callback<> then);
+
     // The quiz of the scenes that ask one (CampQuiz.h); the others have none and these do
     // nothing. While it is held, heldQuiz() is it and a child's tap is answer(its bubble).
     void showQuestion();
     void removeQuestion();
     QuestionManager* heldQuiz() const;
     void answer(size_t bubble);
+    // A child's tap in a camp that asks a quiz: while it is held the child answers `answer`,
+    // otherwise the child reacts ("NT1"); then the child's turn (`bubble`) ends.
+    void answerOrReact(AnimationNode& child, size_t answer, int bubble);
+    // The same for the child whose turn it is in `turnChapter`: outside the quiz, her tap
+    // while her arrow shows in that chapter moves the story on.
+    void answerOrNext(AnimationNode& child, size_t answer, int bubble, int turnChapter);
 
     // None for a jar that wobbles silently.
     const char* jarSound_ = kCampJarSound;
@@ -153,6 +175,7 @@ private:
     CampQuiz* quiz() const;
     void zoom();
     void startRayAnimation();
+    void onChorusEnded(const std::string& voice);
 
     Sprite* front01_ = nullptr;
     Sprite* front02_ = nullptr;
@@ -160,6 +183,8 @@ private:
     Point front02Position_;
     Callback<> landed_;
     float zoomSink_ = kCampZoomSink;
+    Callback<> afterChorus_;
+    uint64_t chorusChapter_ = 0;
     CampBird bird_;
     // Where setUpCamp left each node, by id.
     std::vector<Point> places_;

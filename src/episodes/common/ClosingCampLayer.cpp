@@ -114,13 +114,7 @@ void ClosingCampLayer::startAnimations() {
         return;
     }
     const Cast& cast = *cast_;
-    for (int id : cast.children) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
+    wake(cast.children);
     node(cast.tent).resume();
     node(cast.bird).resume();
 }
@@ -149,15 +143,6 @@ bool ClosingCampLayer::propSectionEnded(int id, const std::string& section) {
             listen(node(id), &ClosingCampLayer::onJaraTouched);
         }
         return true;
-    }
-    return false;
-}
-
-bool ClosingCampLayer::oneOf(const std::string& section, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (section == name) {
-            return true;
-        }
     }
     return false;
 }

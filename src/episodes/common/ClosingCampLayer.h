@@ -88,8 +88,6 @@ protected:
     bool propSectionEnded(int id, const std::string& section);
     void onJaraTouched(AnimationNode& jar);
     void onBirdTouched(AnimationNode& bird);
-    // Whether the section that ended is one of `names`.
-    static bool oneOf(const std::string& section, std::initializer_list<const char*> names);
 
     // The closing move; its actions end with the chapter, and `faded` runs when the picture
     // has faded to black.

@@ -136,6 +136,34 @@ void SceneLayer::settlePaused(std::initializer_list<int> ids, const char* sectio
     }
 }
 
+void SceneLayer::wake(std::initializer_list<int> ids, const char* section) {
+    for (int id : ids) {
+        wake(node(id), section);
+    }
+}
+
+void SceneLayer::wake(AnimationNode& n, const char* section) {
+    if (n.currentSection() == section) {
+        n.resume();
+    } else {
+        n.play(section, Loop::Yes);
+    }
+}
+
+bool SceneLayer::oneOf(const std::string& section, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (section == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string SceneLayer::languageVoice(const char* name) {
+    return arabicOr<std::string>(
+        name, std::string(name) + "_" + SceneManager::sharedManager()->getLanguageCode());
+}
+
 Action* SceneLayer::inChapter(Node* target, Action* action) {
     if (target && action) {
         target->runAction(action);

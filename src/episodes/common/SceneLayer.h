@@ -7,6 +7,7 @@
 // A scene that cannot be built (a missing level, animation file or level name) logs what is
 // missing and fails its set-up; the story then returns to the main menu.
 
+#include <array>
 #include <climits>
 #include <initializer_list>
 #include <span>
@@ -124,6 +125,19 @@ protected:
     // The same, paused: the picture a chapter starts from, which its start wakes.
     void settlePaused(AnimationNode& n, const char* section = "Idle1");
     void settlePaused(std::initializer_list<int> ids, const char* section = "Idle1");
+    // A chapter's start for nodes that rest: each goes on with its rest loop where it paused,
+    // or starts that loop afresh when it shows another section.
+    void wake(std::initializer_list<int> ids, const char* section = "Idle1");
+    template <size_t N>
+    void wake(const std::array<int, N>& ids, const char* section = "Idle1") {
+        for (int id : ids) {
+            wake(node(id), section);
+        }
+    }
+    void wake(AnimationNode& n, const char* section = "Idle1");
+
+    // Whether the section that ended is one of `names`.
+    static bool oneOf(const std::string& section, std::initializer_list<const char*> names);
 
     // The nodes to unload on leaving, in this order (buildScene saves them as it makes them).
     void saveNodesInOrder(std::initializer_list<int> ids);
@@ -142,6 +156,9 @@ protected:
         return SceneManager::sharedManager()->getLanguage() == PelkLanguageEnglish ? english
                                                                                    : other;
     }
+    // A recording without a bubble that exists once per language: the plain name in Arabic,
+    // the name with "_" and the language code in every other language ("E07S01C01_kids_en").
+    static std::string languageVoice(const char* name);
 
 private:
     std::vector<Ref<AnimationNode>> nodes_;

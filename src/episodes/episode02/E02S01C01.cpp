@@ -12,11 +12,6 @@ enum BubbleId { TeloBubble, HeskBubble, SornBubble, LudraBubble };
 constexpr const char* kFolder = "Episode02/Scene01";
 constexpr const char* kPeople = "E02S01C01_01_sh01.plist";
 
-// The answers that the children stand for.
-constexpr size_t kLudraAnswer = 1;
-constexpr size_t kSornAnswer = 2;
-constexpr size_t kTeloAnswer = 3;
-
 // In the order they are made, which is the order they are drawn in.
 constexpr NodeRow kNodes[] = {
     {.id = Hesk, .voiced = "E02S01C01_hesk", .sheet = kPeople},
@@ -87,11 +82,6 @@ void E02S01C01Layer::initChapter() {
         initDown();
         break;
     }
-}
-
-void E02S01C01Layer::zoomOut() {
-    frameSky();
-    lowerLeftPalm();
 }
 
 void E02S01C01Layer::initDown() { frameCamp(); }
@@ -175,12 +165,7 @@ void E02S01C01Layer::onHeskSmallBubbleTouched(AnimationNode&) { onHeskTouched(no
 void E02S01C01Layer::onLudraSmallBubbleTouched(AnimationNode&) { onLudraTouched(node(Ludra)); }
 
 void E02S01C01Layer::onTeloTouched(AnimationNode& telo) {
-    if (heldQuiz()) {
-        answer(kTeloAnswer);
-    } else {
-        react(telo, "NT1");
-    }
-    endTurn(TeloBubble);
+    answerOrReact(telo, kTeloAnswer, TeloBubble);
 }
 
 void E02S01C01Layer::onHeskTouched(AnimationNode& hesk) {
@@ -191,14 +176,7 @@ void E02S01C01Layer::onHeskTouched(AnimationNode& hesk) {
 }
 
 void E02S01C01Layer::onLudraTouched(AnimationNode& ludra) {
-    if (heldQuiz()) {
-        answer(kLudraAnswer);
-        endTurn(LudraBubble);
-    } else if (endTurn(LudraBubble) && chapter() == 0) {
-        onNext();
-    } else {
-        react(ludra, "NT1");
-    }
+    answerOrNext(ludra, kLudraAnswer, LudraBubble, kDropChapter);
 }
 
 void E02S01C01Layer::onSornTouched(AnimationNode& sorn) {

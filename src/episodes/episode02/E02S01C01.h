@@ -21,7 +21,6 @@ public:
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
 private:
-    void zoomOut();
     void initDown();
     void onZoomEnded();
     void onLudraTurn();

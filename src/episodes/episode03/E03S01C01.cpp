@@ -11,11 +11,6 @@ constexpr const char* kFolder = "Episode03/Scene01";
 constexpr const char* kPeople = "E03S01C01_01_sh01.plist";
 constexpr int kArrows = 4;
 
-// The answers that the children stand for.
-constexpr size_t kLudraAnswer = 1;
-constexpr size_t kSornAnswer = 2;
-constexpr size_t kTeloAnswer = 3;
-
 // In the order they are made, which is the order they are drawn in.
 constexpr NodeRow kNodes[] = {
     {.id = Hesk, .voiced = "E03S01C01_quen", .sheet = kPeople},
@@ -74,11 +69,6 @@ void E03S01C01Layer::initChapter() {
         frameCamp();
         break;
     }
-}
-
-void E03S01C01Layer::zoomOut() {
-    frameSky();
-    lowerLeftPalm();
 }
 
 void E03S01C01Layer::startChapter() {
@@ -163,12 +153,7 @@ void E03S01C01Layer::onHeskSmallBubbleTouched(AnimationNode&) { onHeskTouched(no
 void E03S01C01Layer::onLudraSmallBubbleTouched(AnimationNode&) { onLudraTouched(node(Ludra)); }
 
 void E03S01C01Layer::onTeloTouched(AnimationNode& telo) {
-    if (heldQuiz()) {
-        answer(kTeloAnswer);
-    } else {
-        react(telo, "NT1");
-    }
-    endTurn(TeloBubble);
+    answerOrReact(telo, kTeloAnswer, TeloBubble);
 }
 
 void E03S01C01Layer::onHeskTouched(AnimationNode& hesk) {
@@ -187,23 +172,11 @@ void E03S01C01Layer::onHeskTouched(AnimationNode& hesk) {
 }
 
 void E03S01C01Layer::onLudraTouched(AnimationNode& ludra) {
-    if (heldQuiz()) {
-        answer(kLudraAnswer);
-        endTurn(LudraBubble);
-    } else if (endTurn(LudraBubble) && chapter() == 0) {
-        onNext();
-    } else {
-        react(ludra, "NT1");
-    }
+    answerOrNext(ludra, kLudraAnswer, LudraBubble, kDropChapter);
 }
 
 void E03S01C01Layer::onSornTouched(AnimationNode& sorn) {
-    if (heldQuiz()) {
-        answer(kSornAnswer);
-    } else {
-        react(sorn, "NT1");
-    }
-    endTurn(SornBubble);
+    answerOrReact(sorn, kSornAnswer, SornBubble);
 }
 
 void E03S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {

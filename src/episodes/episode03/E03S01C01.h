@@ -23,7 +23,6 @@ public:
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
 private:
-    void zoomOut();
     void onZoomEnded();
     void onLudraTurn();
     void onHeskTurn();

@@ -69,13 +69,7 @@ void E03S03C01Layer::registerTouches() {
 }
 
 void E03S03C01Layer::startAnimations() {
-    for (int id : {Rich, Poor}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
+    wake({Rich, Poor});
     for (int id : {Bird, Camel, Jars}) {
         node(id).resume();
     }

@@ -88,8 +88,7 @@ void E03S11C01Layer::PlayKidsSound() {
     node(Telo).play("Active2", Loop::No);
     node(Ludra).play("Active1", Loop::No);
     node(Sorn).play("Active1", Loop::No);
-    const std::string song = arabicOr<std::string>(
-        "E03S11C01_Kids", "E03S11C01_Kids_" + SceneManager::sharedManager()->getLanguageCode());
+    const std::string song = languageVoice("E03S11C01_Kids");
     if (PelkScene* scene = storyScene()) {
         scene->playAya(song, Callback<const std::string&>(this, &E03S11C01Layer::onKidsSung));
     }

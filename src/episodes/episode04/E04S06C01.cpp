@@ -44,8 +44,10 @@ constexpr NodeRow kNodes[] = {
     {.id = Window, .file = "Episode04/Scene06/E04S06C01_window.sam", .sheet = kSheet3, .z = 110},
 };
 
-constexpr int kCups[] = {Cup1, Cup2, Cup3};
-constexpr int kLighters[] = {LighterL, LighterR};
+constexpr CouncilLayer::Props kCouncilProps{.cups = {Cup1, Cup2, Cup3},
+                                            .lamps = {LighterL, LighterR},
+                                            .window = Window,
+                                            .windowSound = "E04S06C01_window"};
 
 // The one framing of the council, whoever speaks.
 constexpr float kCouncilScale = 0.5f;
@@ -56,6 +58,8 @@ constexpr const char* kDramaMusic = "E04S06C01_Mokt - Drama - War 2 (Drums + Win
 
 }  // namespace
 
+E04S06C01Layer::E04S06C01Layer() : Creatable(kCouncilProps) {}
+
 bool E04S06C01Layer::setUpLayer() {
     return SceneLayer::setUpLayer() && buildScene("E04S06C01.plhs", "Episode04/Scene06", kNodes, 3);
 }
@@ -64,13 +68,7 @@ void E04S06C01Layer::registerTouches() {
     listen(node(Tarnol), &E04S06C01Layer::onTarnolTouched);
     listen(node(Dorvek), &E04S06C01Layer::onDorvekTouch);
     listen(node(Miskel), &E04S06C01Layer::onMiskelTouched);
-    for (int id : kCups) {
-        listen(node(id), &E04S06C01Layer::onCupTouched);
-    }
-    for (int id : kLighters) {
-        listen(node(id), &E04S06C01Layer::onFrontTouched);
-    }
-    listen(node(Window), &E04S06C01Layer::onWindowTouched);
+    listenToProps();
 }
 
 void E04S06C01Layer::initAnimations() {
@@ -237,17 +235,10 @@ void E04S06C01Layer::onSpeakerTouched(AnimationNode& speaker, int bubble, const 
     nextOrReact(speaker, bubble, "NT", sound);
 }
 
-void E04S06C01Layer::onCupTouched(AnimationNode& cup) { react(cup, "Active1", "E01S01C01_pot"); }
-
-void E04S06C01Layer::onFrontTouched(AnimationNode& lighter) {
-    react(lighter, "Active1", "E01S02C01_burningVessel");
-}
-
-void E04S06C01Layer::onWindowTouched(AnimationNode& window) {
-    react(window, "Active1", "E04S06C01_window");
-}
-
 void E04S06C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
+    if (propSectionEnded(id, section)) {
+        return;
+    }
     switch (id) {
     case Dorvek:
         if (section == "Actvie1" || section == "Active2" || section == "Active3" ||
@@ -264,24 +255,6 @@ void E04S06C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     case Tarnol:
         if (section == "Active1" || section == "NT") {
             rest(node(Tarnol), &E04S06C01Layer::onTarnolTouched);
-        }
-        break;
-    case Cup1:
-    case Cup2:
-    case Cup3:
-        if (section == "Active1") {
-            rest(node(id), &E04S06C01Layer::onCupTouched);
-        }
-        break;
-    case LighterL:
-    case LighterR:
-        if (section == "Active1") {
-            rest(node(id), &E04S06C01Layer::onFrontTouched);
-        }
-        break;
-    case Window:
-        if (section == "Active1") {
-            rest(node(id), &E04S06C01Layer::onWindowTouched);
         }
         break;
     }

@@ -3,13 +3,14 @@
 // window. They speak in a fixed order over eight chapters, each waiting for a touch on the next
 // speaker, under one framing; drama music starts with Miskel's last line.
 
-#include "episodes/common/SceneLayer.h"
+#include "episodes/common/CouncilLayer.h"
 #include "episodes/common/SteadyLoop.h"
 
 namespace mokt {
 
-class E04S06C01Layer : public Creatable<E04S06C01Layer, SceneLayer> {
+class E04S06C01Layer : public Creatable<E04S06C01Layer, CouncilLayer> {
 public:
+    E04S06C01Layer();
     bool setUpLayer();
 
     void registerTouches() override;
@@ -35,9 +36,6 @@ private:
     void onDorvekSmallBubbleTouched(AnimationNode& bubble);
     void onMiskelSmallBubbleTouched(AnimationNode& bubble);
     void onTarnolSmallBubbleTouched(AnimationNode& bubble);
-    void onCupTouched(AnimationNode& cup);
-    void onFrontTouched(AnimationNode& lighter);
-    void onWindowTouched(AnimationNode& window);
     // The turn pattern's tap on a speaker: his turn goes on, otherwise he reacts with a sound.
     void onSpeakerTouched(AnimationNode& speaker, int bubble, const char* sound);
 

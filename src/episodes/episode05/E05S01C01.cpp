@@ -46,10 +46,7 @@ constexpr CampCatSounds kCatSounds = {
 
 }  // namespace
 
-E05S01C01Layer::E05S01C01Layer()
-    : cat_(
-          kCatSounds, [this](AnimationNode& cat) { listen(cat, &E05S01C01Layer::onCatTouched); },
-          [this](AnimationNode& bird) { listen(bird, &E05S01C01Layer::onBirdTouched); }) {}
+E05S01C01Layer::E05S01C01Layer() : Creatable(kCatSounds, Cat, Bird) {}
 
 E05S01C01Layer::~E05S01C01Layer() { cat_.fallQuiet(); }
 
@@ -196,11 +193,10 @@ void E05S01C01Layer::onChildTouched(AnimationNode& child, int bubble, bool turnC
 // Sorn has no turn in this scene: every tap is "not now".
 void E05S01C01Layer::onSornTouched(AnimationNode& sorn) { react(sorn, "NT1"); }
 
-void E05S01C01Layer::onBirdTouched(AnimationNode& bird) { cat_.onBirdTouched(bird); }
-
-void E05S01C01Layer::onCatTouched(AnimationNode& cat) { cat_.onCatTouched(cat, node(Bird)); }
-
 void E05S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
+    if (catSectionEnded(id, section)) {
+        return;
+    }
     const bool line = section == "Active1" || section == "Active2" || section == "Active3";
     switch (id) {
     case Telo:
@@ -225,12 +221,6 @@ void E05S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         break;
     case Jar:
         onJarSectionEnd(section);
-        break;
-    case Bird:
-        cat_.onBirdSectionEnd(node(Bird), section);
-        break;
-    case Cat:
-        cat_.onCatSectionEnd(node(Cat), section);
         break;
     }
 }

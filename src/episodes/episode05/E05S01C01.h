@@ -3,12 +3,12 @@
 // then Quen, Ludra and Telo talk in turns while a cat stalks the bird. Six chapters: the drop,
 // then five lines.
 
-#include "episodes/common/CampCat.h"
 #include "episodes/common/CampLayer.h"
+#include "episodes/common/CatCampLayer.h"
 
 namespace mokt {
 
-class E05S01C01Layer : public Creatable<E05S01C01Layer, CampLayer> {
+class E05S01C01Layer : public Creatable<E05S01C01Layer, CatCampLayer<CampLayer>> {
 public:
     E05S01C01Layer();
     ~E05S01C01Layer() override;
@@ -32,16 +32,12 @@ private:
     void onLudraTouched(AnimationNode& ludra);
     void onTeloTouched(AnimationNode& telo);
     void onSornTouched(AnimationNode& sorn);
-    void onBirdTouched(AnimationNode& bird);
-    void onCatTouched(AnimationNode& cat);
     void showQuenText();
     void showLudraText();
     void showTeloText();
     // A child's tap: on in the chapters of his or her turn while the arrow shows, otherwise
     // "not now" from rest.
     void onChildTouched(AnimationNode& child, int bubble, bool turnChapter);
-
-    CampCat cat_;
 };
 
 class E05S01C01 : public Creatable<E05S01C01, StoryScene<E05S01C01Layer>> {};

@@ -1,8 +1,6 @@
 #include "episodes/episode06/E06S01C01.h"
 
 #include "platform/level/ParallaxNode.h"
-#include "story/audio/AudioManager.h"
-#include "story/position/EpisodeManager.h"
 
 namespace mokt {
 namespace {
@@ -38,15 +36,6 @@ constexpr NodeRow kNodes[] = {
     kLeftTree,
     kRightTree,
 };
-
-bool isQuenLine(const std::string& section) {
-    for (const char* line : {"Active1", "Active2", "Active3", "Active4", "Active5"}) {
-        if (section == line) {
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -93,11 +82,6 @@ void E06S01C01Layer::initChapter() {
         frameCamp(kLandedLayerY);
         break;
     }
-}
-
-void E06S01C01Layer::zoomOut() {
-    frameSky();
-    lowerLeftPalm();
 }
 
 void E06S01C01Layer::moveDown() {
@@ -170,17 +154,7 @@ void E06S01C01Layer::showLudraandSornText() {
         node(Ludra).unregisterTouch();
         node(Sorn).play("Active1", Loop::No);
         node(Ludra).play("Active1", Loop::No);
-        const std::string voice = arabicOr<std::string>(
-            kDuet, std::string(kDuet) + "_" + SceneManager::sharedManager()->getLanguageCode());
-        duetChapter_ = EpisodeManager::sharedManager()->chapterSerial;
-        AudioManager::sharedManager()->playNarration(
-            voice, Callback<const std::string&>(this, &E06S01C01Layer::onDuetEnded));
-    }
-}
-
-void E06S01C01Layer::onDuetEnded(const std::string&) {
-    if (duetChapter_ == EpisodeManager::sharedManager()->chapterSerial) {
-        onQuenTurn();
+        playChorus(kDuet, Callback<>(this, &E06S01C01Layer::onQuenTurn));
     }
 }
 
@@ -267,7 +241,7 @@ void E06S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         }
         break;
     case Quen:
-        if (section == "NT1" || isQuenLine(section)) {
+        if (oneOf(section, {"NT1", "Active1", "Active2", "Active3", "Active4", "Active5"})) {
             rest(node(Quen), &E06S01C01Layer::onQuenTouched);
         } else if (section == "NT2") {
             rest(node(Quen), &E06S01C01Layer::onQuenTouched, "Idle2");

@@ -21,7 +21,6 @@ public:
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
 private:
-    void zoomOut();
     void moveDown();
     void onZoomEnded();
     void onTeloTurn();
@@ -41,10 +40,6 @@ private:
     void showSornText();
     void showLudraText();
     void showLudraandSornText();
-    // The end of Sorn's and Ludra's voice, which gives Quen the turn in its own chapter only.
-    void onDuetEnded(const std::string& id);
-
-    uint64_t duetChapter_ = 0;
 };
 
 class E06S01C01 : public Creatable<E06S01C01, StoryScene<E06S01C01Layer>> {};

@@ -56,6 +56,11 @@ constexpr NodeRow kNodes[] = {
     {.id = Window, .file = "Episode06/Scene14/E06S14C01_window.sam", .sheet = kProps, .z = 110},
 };
 
+constexpr CouncilLayer::Props kCouncilProps{.cups = {FirstCup, SecondCup, ThirdCup},
+                                            .lamps = {LeftLamp, RightLamp},
+                                            .window = Window,
+                                            .windowSound = "E06S14C01_window"};
+
 constexpr const char* kMusic = "E06S13_14_MoktSad_Dark_DuddukFlute_Dark";
 
 constexpr Point kCloseAt{-317, -192};
@@ -64,16 +69,9 @@ constexpr Point kWideAt{-154, -13.5f};
 constexpr float kZoomSeconds = 15;
 constexpr int kLastChapter = 6;
 
-bool oneOf(const std::string& section, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (section == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
+
+E06S14C01Layer::E06S14C01Layer() : Creatable(kCouncilProps) {}
 
 bool E06S14C01Layer::setUpLayer() {
     if (!SceneLayer::setUpLayer() ||
@@ -92,12 +90,7 @@ void E06S14C01Layer::registerTouches() {
     listen(node(Dorvek), &E06S14C01Layer::onDorvekTouch);
     listen(node(Miskel), &E06S14C01Layer::onMiskelTouched);
     listen(node(Tarnol), &E06S14C01Layer::onTarnolTouched);
-    for (int id : {FirstCup, SecondCup, ThirdCup}) {
-        listen(node(id), &E06S14C01Layer::onCupTouched);
-    }
-    listen(node(LeftLamp), &E06S14C01Layer::onFrontTouched);
-    listen(node(RightLamp), &E06S14C01Layer::onFrontTouched);
-    listen(node(Window), &E06S14C01Layer::onWindowTouched);
+    listenToProps();
 }
 
 void E06S14C01Layer::initAnimations() { settlePaused({Tarnol, Miskel, Dorvek}); }
@@ -232,17 +225,10 @@ void E06S14C01Layer::onTarnolTouched(AnimationNode& tarnol) {
     nextOrReact(tarnol, TarnolBubble, "NT1", "E03S04C01_badManDrinkngWine");
 }
 
-void E06S14C01Layer::onCupTouched(AnimationNode& cup) { react(cup, "Active1", "E01S01C01_pot"); }
-
-void E06S14C01Layer::onFrontTouched(AnimationNode& lamp) {
-    react(lamp, "Active1", "E01S02C01_burningVessel");
-}
-
-void E06S14C01Layer::onWindowTouched(AnimationNode& window) {
-    react(window, "Active1", "E06S14C01_window");
-}
-
 void E06S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
+    if (propSectionEnded(id, section)) {
+        return;
+    }
     switch (id) {
     case Dorvek:
         if (oneOf(section, {"Active1", "Active2", "Acyive3", "NT1"})) {
@@ -257,24 +243,6 @@ void E06S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     case Tarnol:
         if (oneOf(section, {"Active1", "NT1"})) {
             rest(node(Tarnol), &E06S14C01Layer::onTarnolTouched);
-        }
-        break;
-    case FirstCup:
-    case SecondCup:
-    case ThirdCup:
-        if (section == "Active1") {
-            rest(node(id), &E06S14C01Layer::onCupTouched);
-        }
-        break;
-    case LeftLamp:
-    case RightLamp:
-        if (section == "Active1") {
-            rest(node(id), &E06S14C01Layer::onFrontTouched);
-        }
-        break;
-    case Window:
-        if (section == "Active1") {
-            rest(node(Window), &E06S14C01Layer::onWindowTouched);
         }
         break;
     }

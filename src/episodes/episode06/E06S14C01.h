@@ -4,12 +4,13 @@
 // lamps and the window answer taps. The fire crackles throughout, and the music of the scene
 // before goes on.
 
-#include "episodes/common/SceneLayer.h"
+#include "episodes/common/CouncilLayer.h"
 
 namespace mokt {
 
-class E06S14C01Layer : public Creatable<E06S14C01Layer, SceneLayer> {
+class E06S14C01Layer : public Creatable<E06S14C01Layer, CouncilLayer> {
 public:
+    E06S14C01Layer();
     bool setUpLayer();
 
     void registerTouches() override;
@@ -34,9 +35,6 @@ private:
     void onDorvekSmallBubbleTouched(AnimationNode& bubble);
     void onMiskelSmallBubbleTouched(AnimationNode& bubble);
     void onTarnolSmallBubbleTouched(AnimationNode& bubble);
-    void onCupTouched(AnimationNode& cup);
-    void onFrontTouched(AnimationNode& lamp);
-    void onWindowTouched(AnimationNode& window);
 
     int musicId_ = -1;
 };

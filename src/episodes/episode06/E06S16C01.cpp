@@ -44,10 +44,7 @@ constexpr CampCatSounds kCatSounds = {
 
 }  // namespace
 
-E06S16C01Layer::E06S16C01Layer()
-    : cat_(
-          kCatSounds, [this](AnimationNode& cat) { listen(cat, &E06S16C01Layer::onCatTouched); },
-          [this](AnimationNode& bird) { listen(bird, &E06S16C01Layer::onBirdTouched); }) {}
+E06S16C01Layer::E06S16C01Layer() : Creatable(kCatSounds, Cat, Bird) {}
 
 bool E06S16C01Layer::setUpLayer() {
     if (!SceneLayer::setUpLayer() ||
@@ -80,13 +77,7 @@ void E06S16C01Layer::initAnimations() {
 
 // The cat and the jar keep still until tapped.
 void E06S16C01Layer::startAnimations() {
-    for (int id : {Telo, Quen, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
+    wake({Telo, Quen, Ludra, Sorn});
     node(Tent).resume();
     node(Bird).resume();
 }
@@ -152,8 +143,7 @@ void E06S16C01Layer::showSornAndLudraText() {
     node(Ludra).unregisterTouch();
     node(Sorn).play("Active1", Loop::No);
     node(Ludra).play("Active1", Loop::No);
-    const std::string voice = arabicOr<std::string>(
-        kDuet, std::string(kDuet) + "_" + SceneManager::sharedManager()->getLanguageCode());
+    const std::string voice = languageVoice(kDuet);
     if (PelkScene* scene = storyScene()) {
         scene->playAya(voice, Callback<const std::string&>(this, &E06S16C01Layer::onSceneFinished));
     }
@@ -184,11 +174,10 @@ void E06S16C01Layer::onLudraTouched(AnimationNode& ludra) { react(ludra, "NT1");
 
 void E06S16C01Layer::onSornTouched(AnimationNode& sorn) { react(sorn, "NT1"); }
 
-void E06S16C01Layer::onBirdTouched(AnimationNode& bird) { cat_.onBirdTouched(bird); }
-
-void E06S16C01Layer::onCatTouched(AnimationNode& cat) { cat_.onCatTouched(cat, node(Bird)); }
-
 void E06S16C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
+    if (catSectionEnded(id, section)) {
+        return;
+    }
     switch (id) {
     case Telo:
         if (oneOf(section, {"Active1", "Active2", "NT1"})) {
@@ -199,9 +188,6 @@ void E06S16C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         if (oneOf(section, {"Active1", "Active2", "Active3", "NT1"})) {
             rest(node(Quen), &E06S16C01Layer::onQuenTouched);
         }
-        break;
-    case Bird:
-        cat_.onBirdSectionEnd(node(Bird), section);
         break;
     case Ludra:
         if (oneOf(section, {"Active1", "NT1"})) {
@@ -218,9 +204,6 @@ void E06S16C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         if (oneOf(section, {"Active1", "NT1"})) {
             rest(node(Sorn), &E06S16C01Layer::onSornTouched);
         }
-        break;
-    case Cat:
-        cat_.onCatSectionEnd(node(Cat), section);
         break;
     }
 }

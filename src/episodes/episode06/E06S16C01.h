@@ -4,14 +4,14 @@
 // jar, the bird and the cat answer taps; the cat, tapped while it crouches, pounces at the
 // bird.
 
-#include "episodes/common/CampCat.h"
+#include "episodes/common/CatCampLayer.h"
 #include "episodes/common/ClosingCampLayer.h"
 #include "episodes/common/TurnFirstScene.h"
 
 namespace mokt {
 
 // The bird is this scene's own and the cat sits apart, so the camp is set up without its cast.
-class E06S16C01Layer : public Creatable<E06S16C01Layer, ClosingCampLayer> {
+class E06S16C01Layer : public Creatable<E06S16C01Layer, CatCampLayer<ClosingCampLayer>> {
 public:
     E06S16C01Layer();
     bool setUpLayer();
@@ -35,10 +35,6 @@ private:
     void onQuenTouched(AnimationNode& quen);
     void onLudraTouched(AnimationNode& ludra);
     void onSornTouched(AnimationNode& sorn);
-    void onBirdTouched(AnimationNode& bird);
-    void onCatTouched(AnimationNode& cat);
-
-    CampCat cat_;
 };
 
 class E06S16C01 : public Creatable<E06S16C01, TurnFirstScene<E06S16C01Layer>> {};

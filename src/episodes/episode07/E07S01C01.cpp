@@ -3,8 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/level/ParallaxNode.h"
-#include "story/audio/AudioManager.h"
-#include "story/position/EpisodeManager.h"
 
 namespace mokt {
 namespace {
@@ -40,15 +38,6 @@ constexpr NodeRow kNodes[] = {
     kLeftTree,
     kRightTree,
 };
-
-bool isOneOf(const std::string& section, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (section == name) {
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -93,13 +82,7 @@ void E07S01C01Layer::initAnimations() {
 
 // The jar, the tent and the sun's ray stay still.
 void E07S01C01Layer::startAnimations() {
-    for (int id : {Telo, Quen, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
+    wake({Telo, Quen, Ludra, Sorn});
     for (int id : {Sun, Bird, LeftTree, RightTree}) {
         node(id).resume();
     }
@@ -117,11 +100,6 @@ void E07S01C01Layer::initChapter() {
         initDown();
         break;
     }
-}
-
-void E07S01C01Layer::zoomOut() {
-    frameSky();
-    lowerLeftPalm();
 }
 
 void E07S01C01Layer::initDown() { frameCamp(kLandedLayerY); }
@@ -216,17 +194,7 @@ void E07S01C01Layer::playKidsSound() {
     node(Sorn).play("Active1", Loop::No);
     node(Ludra).play("Active1", Loop::No);
     node(Telo).play("Active3", Loop::No);
-    const std::string voice = arabicOr<std::string>(
-        kKids, std::string(kKids) + "_" + SceneManager::sharedManager()->getLanguageCode());
-    kidsChapter_ = EpisodeManager::sharedManager()->chapterSerial;
-    AudioManager::sharedManager()->playNarration(
-        voice, Callback<const std::string&>(this, &E07S01C01Layer::onKidsSoundEnded));
-}
-
-void E07S01C01Layer::onKidsSoundEnded(const std::string&) {
-    if (kidsChapter_ == EpisodeManager::sharedManager()->chapterSerial) {
-        onQuenTurn();
-    }
+    playChorus(kKids, Callback<>(this, &E07S01C01Layer::onQuenTurn));
 }
 
 void E07S01C01Layer::onTeloTurn() {
@@ -261,12 +229,12 @@ void E07S01C01Layer::onSornTouched(AnimationNode& sorn) { react(sorn, "NT1"); }
 void E07S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
     switch (id) {
     case Telo:
-        if (isOneOf(section, {"Active1", "Active2", "Active3", "NT1"})) {
+        if (oneOf(section, {"Active1", "Active2", "Active3", "NT1"})) {
             rest(node(Telo), &E07S01C01Layer::onTeloTouched);
         }
         break;
     case Quen:
-        if (isOneOf(section, {"Active1", "Active2", "Active3", "Active4", "Active5", "NT1"})) {
+        if (oneOf(section, {"Active1", "Active2", "Active3", "Active4", "Active5", "NT1"})) {
             rest(node(Quen), &E07S01C01Layer::onQuenTouched);
         }
         break;
@@ -274,7 +242,7 @@ void E07S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         onBirdSectionEnd(section);
         break;
     case Ludra:
-        if (isOneOf(section, {"NT1", "Active1", "Active2"})) {
+        if (oneOf(section, {"NT1", "Active1", "Active2"})) {
             rest(node(Ludra), &E07S01C01Layer::onLudraTouched);
         }
         break;
@@ -282,7 +250,7 @@ void E07S01C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         onJarSectionEnd(section);
         break;
     case Sorn:
-        if (isOneOf(section, {"NT1", "Active1"})) {
+        if (oneOf(section, {"NT1", "Active1"})) {
             rest(node(Sorn), &E07S01C01Layer::onSornTouched);
         }
         break;

@@ -21,7 +21,6 @@ public:
     void OnAnimSectionEnd(int id, const std::string& section) override;
 
 private:
-    void zoomOut();
     void moveDown();
     void initDown();
     void onZoomEnded();
@@ -39,10 +38,6 @@ private:
     void showTeloText();
     void showLudraText();
     void playKidsSound();
-    // The end of the children's voice, which gives Quen the turn in its own chapter only.
-    void onKidsSoundEnded(const std::string& id);
-
-    uint64_t kidsChapter_ = 0;
 };
 
 class E07S01C01 : public Creatable<E07S01C01, StoryScene<E07S01C01Layer>> {};

@@ -49,10 +49,7 @@ constexpr CampCatSounds kCatSounds = {
 
 }  // namespace
 
-E07S14C01Layer::E07S14C01Layer()
-    : cat_(
-          kCatSounds, [this](AnimationNode& cat) { listen(cat, &E07S14C01Layer::onCatTouched); },
-          [this](AnimationNode& bird) { listen(bird, &E07S14C01Layer::onBirdTouched); }) {}
+E07S14C01Layer::E07S14C01Layer() : Creatable(kCatSounds, Cat, Bird) {}
 
 bool E07S14C01Layer::setUpLayer() {
     if (!SceneLayer::setUpLayer() ||
@@ -83,15 +80,7 @@ void E07S14C01Layer::initAnimations() {
     clearFade();
 }
 
-void E07S14C01Layer::startAnimations() {
-    for (int id : {Telo, Quen, Ludra, Sorn}) {
-        if (node(id).currentSection() == "Idle1") {
-            node(id).resume();
-        } else {
-            node(id).play("Idle1", Loop::Yes);
-        }
-    }
-}
+void E07S14C01Layer::startAnimations() { wake({Telo, Quen, Ludra, Sorn}); }
 
 // A replayed chapter puts the fronds back out of the picture; they keep their size and
 // colour, which only the closing move changes.
@@ -191,11 +180,10 @@ void E07S14C01Layer::onQuenTouched(AnimationNode& quen) {
 
 void E07S14C01Layer::onLudraTouched(AnimationNode& ludra) { react(ludra, "NT1"); }
 
-void E07S14C01Layer::onBirdTouched(AnimationNode& bird) { cat_.onBirdTouched(bird); }
-
-void E07S14C01Layer::onCatTouched(AnimationNode& cat) { cat_.onCatTouched(cat, node(Bird)); }
-
 void E07S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
+    if (catSectionEnded(id, section)) {
+        return;
+    }
     switch (id) {
     case Telo:
         if (section == "Active1" || section == "NT1") {
@@ -209,9 +197,6 @@ void E07S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
                    section == "NT1") {
             rest(node(Quen), &E07S14C01Layer::onQuenTouched);
         }
-        break;
-    case Bird:
-        cat_.onBirdSectionEnd(node(Bird), section);
         break;
     case Ludra:
         if (section == "NT1") {
@@ -228,9 +213,6 @@ void E07S14C01Layer::OnAnimSectionEnd(int id, const std::string& section) {
         if (section == "Active1" || section == "NT1") {
             rest(node(Sorn), &E07S14C01Layer::onSornTouched);
         }
-        break;
-    case Cat:
-        cat_.onCatSectionEnd(node(Cat), section);
         break;
     }
 }

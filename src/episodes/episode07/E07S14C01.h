@@ -5,14 +5,14 @@
 // places and colours, the picture fades to black and the episode ends. Six chapters: Quen's
 // turn, then five lines.
 
-#include "episodes/common/CampCat.h"
+#include "episodes/common/CatCampLayer.h"
 #include "episodes/common/ClosingCampLayer.h"
 #include "episodes/common/TurnFirstScene.h"
 
 namespace mokt {
 
 // The bird is this scene's own and the cat sits apart, so the camp is set up without its cast.
-class E07S14C01Layer : public Creatable<E07S14C01Layer, ClosingCampLayer> {
+class E07S14C01Layer : public Creatable<E07S14C01Layer, CatCampLayer<ClosingCampLayer>> {
 public:
     E07S14C01Layer();
     bool setUpLayer();
@@ -39,10 +39,6 @@ private:
     void onQuenTouched(AnimationNode& quen);
     void onLudraTouched(AnimationNode& ludra);
     void onSornTouched(AnimationNode& sorn);
-    void onBirdTouched(AnimationNode& bird);
-    void onCatTouched(AnimationNode& cat);
-
-    CampCat cat_;
 };
 
 class E07S14C01 : public Creatable<E07S14C01, TurnFirstScene<E07S14C01Layer>> {};
