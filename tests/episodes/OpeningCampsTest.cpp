@@ -73,6 +73,24 @@ TEST_P(OpeningCamps, EveryChapterAfterTheDropShowsTheCampAsTheDropLeftIt) {
     }
 }
 
+// The palms ride the parallax faster than the camp, so where they stand once the camera has
+// dropped depends on where a chapter put them: they stand in every opening as in the first.
+TEST_P(OpeningCamps, ThePalmsStandInTheCampAsInTheFirstOpening) {
+    constexpr int kTent = 7, kLeftTree = 8, kRightTree = 9;
+    auto fromTent = [this](int id) {
+        return node(id)->convertToWorldSpace({0, 0}) - node(kTent)->convertToWorldSpace({0, 0});
+    };
+    ASSERT_TRUE(open(0, "E01Scene01", 1));
+    const Point left = fromTent(kLeftTree), right = fromTent(kRightTree);
+    const Opening o = GetParam();
+    ASSERT_TRUE(open(o.episode, o.key, 1));
+    for (const auto& [id, first] : {std::pair{kLeftTree, left}, std::pair{kRightTree, right}}) {
+        const float scale = scene()->mainLayer->scale();
+        EXPECT_NEAR(fromTent(id).x, first.x * scale, 0.5) << "palm " << id;
+        EXPECT_NEAR(fromTent(id).y, first.y * scale, 0.5) << "palm " << id;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, OpeningCamps,
                          testing::Values(Opening{0, "E01Scene01"}, Opening{1, "E02Scene01"},
                                          Opening{2, "E03Scene01"}, Opening{4, "E05Scene01"},

@@ -126,14 +126,22 @@ void CampLayer::restSunAndPalms(LeftPalm palm) {
     node(Sun).play("idle1", Loop::Yes);
     node(SunRay).play("Idle1", Loop::No);
     node(SunRay).setVisible(false);
-    const float raise = palm == LeftPalm::Raised ? kLeftTreeRaise : 0;
-    node(LeftTree).setPosition(origin() + kLeftTreeOffset + Point{0, raise});
+    placeLeftPalm(palm);
     for (int id : {LeftTree, RightTree}) {
         node(id).play("Idle1", Loop::Yes);
     }
     for (int id : {Sun, SunRay, LeftTree, RightTree}) {
         node(id).pause();
     }
+}
+
+void CampLayer::placeLeftPalm(LeftPalm palm) {
+    if (palm == LeftPalm::AsSetUp) {
+        node(LeftTree).setPosition(places_.at(size_t(LeftTree)));
+        return;
+    }
+    const float raise = palm == LeftPalm::Raised ? kLeftTreeRaise : 0;
+    node(LeftTree).setPosition(origin() + kLeftTreeOffset + Point{0, raise});
 }
 
 void CampLayer::dropIntoCamp(Callback<> landed, float zoomSink) {

@@ -91,8 +91,10 @@ inline constexpr int kDropChapter = 0;
 inline constexpr const char* kCampJarSound = "E01S01C01_pot";
 
 // Where the left palm stands when a chapter puts it back: at its table place, or that place
-// raised by kLeftTreeRaise as the set-up raised it (either way without the drop's lowering).
-enum class LeftPalm { Raised, AtTable };
+// raised by kLeftTreeRaise as the set-up raised it (either way without the drop's lowering),
+// or where the set-up put it, lowering and raise included: the place at which the drop leaves
+// it standing in the camp.
+enum class LeftPalm { Raised, AtTable, AsSetUp };
 
 class CampLayer : public SceneLayer {
 public:
@@ -132,6 +134,7 @@ protected:
     // The sun, its ray (hidden) and the two palms on their first sections and paused, the sun,
     // the ray and the left palm (`palm`) at their table places.
     void restSunAndPalms(LeftPalm palm);
+    void placeLeftPalm(LeftPalm palm);
 
     // The drop of the first chapter: the parallax rises in 15 s; 12 s in, the zoom starts
     // (the layer sinks by `zoomSink` while it grows), which ends with `landed`; 5.8 s in, the

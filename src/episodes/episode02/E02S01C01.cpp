@@ -84,7 +84,12 @@ void E02S01C01Layer::initChapter() {
     }
 }
 
-void E02S01C01Layer::initDown() { frameCamp(); }
+// The framing in which the drop ends, the palm where the set-up put it: standing in the camp
+// as in every other opening, where its table place would leave it higher.
+void E02S01C01Layer::initDown() {
+    placeLeftPalm(LeftPalm::AsSetUp);
+    frameCamp();
+}
 
 void E02S01C01Layer::startChapter() {
     SceneLayer::startChapter();

@@ -78,9 +78,10 @@ void E05S01C01Layer::initAnimations() {
             node(id).pause();
         }
     }
-    // Kept as the scene has always framed it: the palm goes back to its table place, without
-    // the lowering that the drop gave it at set-up.
-    restSunAndPalms(LeftPalm::Raised);
+    // The palm goes back where the set-up put it, so that the drop leaves it standing in the
+    // camp: its table place raised, but without the set-up's lowering, would leave it hanging
+    // from the top of the picture.
+    restSunAndPalms(LeftPalm::AsSetUp);
     setPosition(0, 0);
     cat_.forgetCry();
 }

@@ -79,6 +79,10 @@ void E06S01C01Layer::initChapter() {
     default:
         // Every chapter after the drop shows the camp as the drop left it, also when the
         // story comes back to it or resumes there.
+        // The palm stands where the set-up put it, in the camp: the raise of its table place
+        // that the chapter set-up gives it would leave it hanging from the top of the picture.
+        // (Before the framing, which carries it with the parallax.)
+        placeLeftPalm(LeftPalm::AsSetUp);
         frameCamp(kLandedLayerY);
         break;
     }

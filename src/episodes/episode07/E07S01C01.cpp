@@ -102,7 +102,12 @@ void E07S01C01Layer::initChapter() {
     }
 }
 
-void E07S01C01Layer::initDown() { frameCamp(kLandedLayerY); }
+// The framing in which the drop ends, the palm where the set-up put it: standing in the camp
+// as in every other opening, where its table place would leave it higher.
+void E07S01C01Layer::initDown() {
+    placeLeftPalm(LeftPalm::AsSetUp);
+    frameCamp(kLandedLayerY);
+}
 
 void E07S01C01Layer::moveDown() {
     dropIntoCamp(Callback<>(this, &E07S01C01Layer::onZoomEnded), kZoomSink);
