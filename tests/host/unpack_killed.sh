@@ -219,6 +219,22 @@ ended() {
 }
 
 began=$(date +%s.%N)
+# after_mark DIR FORBIDDEN WHAT: the start after a kill right at the ready mark is in Arabic at
+# the main menu, and its trace has no line that matches FORBIDDEN; the folder is then judged whole.
+after_mark() {
+    local folder=$1 forbidden=$2 what=$3
+    if start "after-mark" "$folder" > /dev/null &&
+        grep -E -q "^[0-9]+\.[0-9]{2} addChannel Arabic$" "$work/after-mark.trace" &&
+        grep -E -q "^[0-9]+\.[0-9]{2} sendScreen MainMenu$" "$work/after-mark.trace" &&
+        ! grep -E -q "$forbidden" "$work/after-mark.trace"; then
+        pass "after-mark: in Arabic, $what"
+    else
+        fail "after-mark: in Arabic, $what"
+    fi
+    clean "after-mark"
+    judge "after-mark" "$folder" --final
+}
+
 shared_part() {
     # The moments, from the seed: the first bytes, six points of the download, the archive whole,
     # six points of the unpack and the last file. Each start goes on from what the kill before it
@@ -250,16 +266,8 @@ shared_part() {
     marked=$work/marked
     fresh "$marked"
     killed "kill-at-mark" "$marked" mark
-    if start "after-mark" "$marked" > /dev/null &&
-        grep -E -q "^[0-9]+\.[0-9]{2} sendScreen MainMenu$" "$work/after-mark.trace" &&
-        grep -E -q "^[0-9]+\.[0-9]{2} addChannel Arabic$" "$work/after-mark.trace" &&
-        ! grep -E -q "AndroidSplashScene::create|^[0-9.]+ startDownload$" "$work/after-mark.trace"; then
-        pass "after-mark: in Arabic, the main menu at once, without the splash or a download"
-    else
-        fail "after-mark: in Arabic, the main menu at once, without the splash or a download"
-    fi
-    clean "after-mark"
-    judge "after-mark" "$marked" --final
+    after_mark "$marked" "AndroidSplashScene::create|^[0-9.]+ startDownload$" \
+        "the main menu at once, without the splash or a download"
 
     # Killed after the last byte of the download and before its rename: the whole part stands. The
     # next start asks for the bytes after it, hears that there are none, and unpacks the part.
@@ -333,16 +341,7 @@ episodes_part() {
     marked=$work/episodes-marked
     fresh_assets "$marked"
     killed "kill-at-mark" "$marked" mark
-    if start "after-mark" "$marked" > /dev/null &&
-        grep -E -q "^[0-9]+\.[0-9]{2} addChannel Arabic$" "$work/after-mark.trace" &&
-        grep -E -q "^[0-9]+\.[0-9]{2} sendScreen MainMenu$" "$work/after-mark.trace" &&
-        ! grep -E -q "^[0-9.]+ startDownloadAll " "$work/after-mark.trace"; then
-        pass "after-mark: in Arabic, the main menu downloads nothing"
-    else
-        fail "after-mark: in Arabic, the main menu downloads nothing"
-    fi
-    clean "after-mark"
-    judge "after-mark" "$marked" --final
+    after_mark "$marked" "^[0-9.]+ startDownloadAll " "the main menu downloads nothing"
 }
 
 if [[ $part == episodes ]]; then
