@@ -235,6 +235,23 @@ after_mark() {
     judge "after-mark" "$folder" --final
 }
 
+# no_room NAME DIR KB STEP [JUDGING]: a start on a fresh folder that may write no file past KB
+# kilobytes; its STEP (download or unpack) fails, and the failure is logged and told to the
+# library; the folder is then judged (with JUDGING). What the start told is left in `told`.
+no_room() {
+    local name=$1 folder=$2 limit=$3 step=$4 judging=${5:-}
+    fresh "$folder"
+    told=$(start "$name" "$folder" --file-limit "$limit")
+    if grep -E -q "^[0-9]+\.[0-9]{2} error assets $step: " "$work/$name.trace" &&
+        grep -E -q "^[0-9]+\.[0-9]{2} delegateDownloadAssetsFailed$" "$work/$name.trace"; then
+        pass "$name: the failure is logged and told ($told)"
+    else
+        fail "$name: the failure is logged and told ($told)"
+    fi
+    clean "$name" "^[0-9.]+ error assets $step: "
+    judge "$name" "$folder" ${judging:+"$judging"}
+}
+
 shared_part() {
     # The moments, from the seed: the first bytes, six points of the download, the archive whole,
     # six points of the unpack and the last file. Each start goes on from what the kill before it
@@ -280,16 +297,7 @@ shared_part() {
     # No room for the download: at 512 kB the part cannot grow. The failure is logged, no mark
     # stands, and the next start offers the download again and goes on from the part.
     full=$work/full-download
-    fresh "$full"
-    told=$(start "full-download" "$full" --file-limit 512)
-    if grep -E -q "^[0-9]+\.[0-9]{2} error assets download: " "$work/full-download.trace" &&
-        grep -E -q "^[0-9]+\.[0-9]{2} delegateDownloadAssetsFailed$" "$work/full-download.trace"; then
-        pass "full-download: the failure is logged and told ($told)"
-    else
-        fail "full-download: the failure is logged and told ($told)"
-    fi
-    clean "full-download" "^[0-9.]+ error assets download: "
-    judge "full-download" "$full"
+    no_room full-download "$full" 512 download
     keep "$told"
     ended "after-full-download" "$full"
     offered "after-full-download"
@@ -299,16 +307,7 @@ shared_part() {
     # file, and the next start unpacks it all.
     python3 "$helper" widen "$book/downloads/MoktSharedAssets_hd.zip" "$pack" 2048
     full=$work/full-unpack
-    fresh "$full"
-    told=$(start "full-unpack" "$full" --file-limit 1536)
-    if grep -E -q "^[0-9]+\.[0-9]{2} error assets unpack: " "$work/full-unpack.trace" &&
-        grep -E -q "^[0-9]+\.[0-9]{2} delegateDownloadAssetsFailed$" "$work/full-unpack.trace"; then
-        pass "full-unpack: the failure is logged and told ($told)"
-    else
-        fail "full-unpack: the failure is logged and told ($told)"
-    fi
-    clean "full-unpack" "^[0-9.]+ error assets unpack: "
-    judge "full-unpack" "$full" --clean
+    no_room full-unpack "$full" 1536 unpack --clean
     ended "after-full-unpack" "$full"
     offered "after-full-unpack"
 
