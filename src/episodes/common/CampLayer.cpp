@@ -110,13 +110,9 @@ void CampLayer::resetFront() {
     }
 }
 
-void CampLayer::lowerLeftPalm() {
-    node(LeftTree).setPosition(node(LeftTree).position() - Point{0, kLeftTreeRaise});
-}
-
 void CampLayer::zoomOut() {
     frameSky();
-    lowerLeftPalm();
+    placeLeftPalm(LeftPalm::AsSetUp);
 }
 
 void CampLayer::restSunAndPalms(LeftPalm palm) {

@@ -125,11 +125,9 @@ protected:
     void frameCamp(float layerY = kCampLayerY);
     // The two fronds back where the level puts them, at full size and colour.
     void resetFront();
-    // The left palm down by the raise that the set-up gave it, as the scenes that frame the sky
-    // so start their drop.
-    void lowerLeftPalm();
-    // The first framing of the scenes whose drop starts with the left palm down: the sky
-    // (frameSky), and the palm lowered by its raise (lowerLeftPalm).
+    // The first framing of the scenes whose chapters move the left palm: the sky (frameSky),
+    // and the palm where the set-up put it, so that the drop carries it to where the next
+    // chapter has it.
     void zoomOut();
     // The sun, its ray (hidden) and the two palms on their first sections and paused, the sun,
     // the ray and the left palm (`palm`) at their table places.
