@@ -27,7 +27,7 @@ rm -rf "$work" && mkdir -p "$work/packs"
 export MOKT_JAVA_OPTIONS=-Xcheck:jni
 server_pid=
 trap '[[ -n $server_pid ]] && kill $server_pid 2>/dev/null' EXIT
-helper=$here/killed_unpack.py
+driver=$here/killed_unpack.py
 pack=$work/packs/MoktSharedAssets_hd.zip
 cp "$book/downloads/MoktSharedAssets_hd.zip" "$pack"
 # The main menu starts the all-episodes download at once; it may begin before a start ends.
@@ -93,8 +93,8 @@ else
     progress='$2 == "delegateDownloadAssetsProgress" { print int($3); exit }'
 fi
 
-# start NAME DATA [helper options]: one start of the host on DATA, its script chosen by the
-# part and the ready mark, run or killed by the helper; its trace and its error output are
+# start NAME DATA [driver options]: one start of the host on DATA, its script chosen by the
+# part and the ready mark, run or killed by the driver; its trace and its error output are
 # kept by NAME.
 start() {
     local name=$1 data=$2 script=$work/splash.txt
@@ -106,7 +106,7 @@ start() {
     fi
     [[ -e $data/.shared-assets-ready && $part == shared ]] && script=$work/menu.txt
     [[ " $* " == *" --file-limit "* ]] && script=$work/full.txt
-    python3 "$helper" run --data "$data" --archive "$pack" --trace "$work/$name.trace" \
+    python3 "$driver" run --data "$data" --archive "$pack" --trace "$work/$name.trace" \
         "${watch[@]}" "$@" -- "$root/host/run" "$build" --headless --trace --size 1229x768 \
         --data "$data" --script "$script" --packs "$packs" "${rate[@]}" 2> "$work/$name.stderr"
 }
@@ -166,7 +166,7 @@ offered() {
 judge() {
     local name=$1 data=$2 verdict
     shift 2
-    if verdict=$(python3 "$helper" check --data "$data" --archive "$pack" "${settings[@]}" \
+    if verdict=$(python3 "$driver" check --data "$data" --archive "$pack" "${settings[@]}" \
         "${watch[@]:2}" "$@"); then
         pass "$name: the folder is sound ($verdict)"
     else
@@ -175,7 +175,7 @@ judge() {
     fi
 }
 
-# keep TOLD: `kept` := the percentage of the download in its part, from the helper's line.
+# keep TOLD: `kept` := the percentage of the download in its part, from the driver's line.
 keep() {
     kept=$(sed -E -n 's/.*download part ([0-9]+) of ([0-9]+) bytes.*/\1 \2/p' <<< "$1" |
         awk '{ print int($1 * 100 / $2) }')
@@ -305,7 +305,7 @@ shared_part() {
     # No room for the unpack: an archive of the same files and one of 2 MB that packs into a few
     # kilobytes, under a limit of 1.5 MB. The unpack fails with a line, leaves no mark and no half
     # file, and the next start unpacks it all.
-    python3 "$helper" widen "$book/downloads/MoktSharedAssets_hd.zip" "$pack" 2048
+    python3 "$driver" widen "$book/downloads/MoktSharedAssets_hd.zip" "$pack" 2048
     full=$work/full-unpack
     no_room full-unpack "$full" 1536 unpack --clean
     ended "after-full-unpack" "$full"
