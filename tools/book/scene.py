@@ -26,6 +26,9 @@ ARROW_CANVAS = (30.0, 36.0)
 # the middle of the speaker's head (a head is 30 points wide) to keep it so.
 ROOM_GAP = 3.0
 ARROW_SLIDE = 10
+# A raised bubble's arrow reads as its speaker's while its tip stands further from any other
+# head than from the speaker's by at least this much (half a head).
+ARROW_CLEAR = 15.0
 
 
 class Sprite:
@@ -219,7 +222,8 @@ class SceneReader:
         c = self.c
         where = 'node "%s"' % name
         c.only(node, {'file', 'voiced', 'figure', 'art', 'parts', 'look', 'at', 'shift', 'flip',
-                      'sections', 'voice', 'called', 'pieces', 'z', 'ratio', 'canvas', 'lines'}, where)
+                      'sections', 'voice', 'called', 'pieces', 'z', 'ratio', 'canvas', 'lines',
+                      'shown'}, where)
         if name not in self.node_sheet:
             c.fail('%s is in none of the scene\'s sheets' % where)
         sheet = self.node_sheet[name]
@@ -321,8 +325,13 @@ class SceneReader:
                 self.out.files['%s/%s/%s.sam' % (folder, lang, file)] = data
             else:
                 self.out.files['%s/%s.sam' % (folder, file)] = data
+        # The chapters in which the code shows the node (every one when left out): a figure that
+        # waits hidden has no head for a bubble to keep off.
+        shown = c.get(node, 'shown', list, where, None)
+        if shown is not None and not all(isinstance(n, int) and not isinstance(n, bool) for n in shown):
+            c.fail('%s: "shown" lists chapter numbers' % where)
         self.nodes[name] = {
-            'at': at, 'height': height, 'look': look, 'figure': node.get('figure'),
+            'at': at, 'height': height, 'look': look, 'figure': node.get('figure'), 'shown': shown,
             'voice': c.get(node, 'voice', dict, where, {}),
             'called': c.get(node, 'called', str, where, name[:1].upper() + name[1:]),
             'sections': set(sections), 'parts': parts, 'flip': flip,
@@ -559,10 +568,12 @@ class SceneReader:
                 node = self.framed(node, c.get(ch, 'framing', dict, where), where)
             # The heads of the others, where the same framing shows them: a bubble keeps
             # clear of them when it can.
-            others = [n for name, n in self.nodes.items()
-                      if name != speaker and n.get('figure')]
+            others = [n for name, n in self.nodes.items() if name != speaker and n.get('figure')]
             if 'framing' in ch:
                 others = [self.framed(n, ch['framing'], where) for n in others]
+            # Those on stage while it speaks: the side of the bubble is chosen by every head, as
+            # it always was, and a place that still covers one gives way only for these.
+            present = [n for n in others if n['shown'] is None or index in n['shown']]
             # The figures of the scenery (the camp's bird) and the birds of the scene, all head
             # and sitting where bubbles go, take room that no bubble may touch.
             seen = [n for n in self.scenery.values() if n.get('figure')]
@@ -577,7 +588,7 @@ class SceneReader:
                     sound = '%s_%s%02d%s_%s' % (self.name, speaker, index, 'abcdefgh'[i], lang)
                     self.out.voices.append((sound, lang, line[lang], self.voice(node, lang)))
                     subs.append({'text': line[lang], 'audioFileName': sound,
-                                 'bubble': self.bubble(node, line[lang], lang, others, room)})
+                                 'bubble': self.bubble(node, line[lang], lang, others, room, present)})
                 e = entry[lang]
                 e['text'] = ' '.join(s['text'] for s in subs)
                 e['audioFileName'] = subs[0]['audioFileName']
@@ -616,6 +627,8 @@ class SceneReader:
         moved['at'] = [CENTRE[0] + layer[0] + (node['at'][0] - CENTRE[0]) * scale,
                        CENTRE[1] + layer[1] + (node['at'][1] - CENTRE[1]) * scale]
         moved['height'] = node['height'] * scale
+        # How large the framing draws the figure, for the size of its head.
+        moved['drawn'] = node.get('drawn', 1.0) * scale
         return moved
 
     def room(self, node, framing=None):
@@ -690,7 +703,7 @@ class SceneReader:
         y = min(y, SCREEN_H - ARROW_CANVAS[1] / 2 - 2)
         return {'x': int(round(x)), 'y': int(round(y))}
 
-    def bubble(self, node, text, lang, others=(), room=()):
+    def bubble(self, node, text, lang, others=(), room=(), present=None):
         width, height = self.book.measure(text, lang, BUBBLE_WRAP)
         if width < 24:
             # The bubble's centre piece is scaled to (label width - 20): a shorter line
@@ -715,8 +728,15 @@ class SceneReader:
                 self.heads_under(left, y, bw, bh, others):
             x, direction, flip = left, 1, True
         x = max(4.0, min(x, SCREEN_W - 4 - bw))
-        if self.touches(x, y, bw, bh, room):
-            x, y, direction = self.clear_of(room, others, hx, y, bw, bh, tip, (x, direction))
+        # A place that still touches the scenery or covers a head (a bystander's, or both
+        # sides' at once) gives way to the nearest one that is clear, or clearer.
+        present = others if present is None else present
+        on_head = self.heads_under(x, y, bw, bh, present) > 0
+        if on_head or self.touches(x, y, bw, bh, room):
+            # Moved off a head, it keeps the gap that it keeps from the scenery: a head is
+            # drawn a little wider than it is counted.
+            x, y, direction = self.clear_of(room, present, (hx, top), y, bw, bh, tip, (x, direction),
+                                            ROOM_GAP if on_head else 0.0)
             flip = direction == 1
         return {'position': {'x': int(round(x)), 'y': int(round(y))},
                 'arrowDirection': direction, 'arrowFlip': flip}
@@ -729,13 +749,18 @@ class SceneReader:
         return any(x - g < x1 and x + width + g > x0 and y - g < y1 and y + height + g > y0
                    for x0, y0, x1, y1 in room)
 
-    def clear_of(self, room, others, hx, y, bw, bh, tip, chosen):
+    def clear_of(self, room, others, head, y, bw, bh, tip, chosen, gap=0.0):
         """The nearest place, from the one chosen by the heads, where the bubble keeps clear of
-        the scenery's room: its arrow's tip slid along the speaker's head or to his other side,
-        and raised no more than it must. It covers no more heads than the chosen place did; when
-        no place does (a bubble as wide as the screen), the chosen place stands."""
+        the scenery's room and covers the fewest heads: its arrow's tip slid along the speaker's
+        head or to his other side, and raised no more than it must. Fewer heads come first, then
+        less of them hidden, then the smaller rise, then the side it was given, then the shorter
+        slide. It covers no more
+        heads than the chosen place did; when no place does (a bubble as wide as the screen),
+        the chosen place stands. A raised bubble keeps its arrow's tip near the speaker's head
+        and well away from any other. Heads count within the gap of the bubble."""
+        hx, top = head
         x, direction = chosen
-        limit = self.heads_under(x, y, bw, bh, others)
+        limit = self.heads_under(x, y, bw, bh, others, gap)
         best = None
         for rise in range(0, int(SCREEN_H), 2):
             if y + rise + bh > SCREEN_H - 4:
@@ -745,25 +770,65 @@ class SceneReader:
                     cx = left_edge + slide
                     if cx < 4 or cx + bw > SCREEN_W - 4 or self.touches(cx, y + rise, bw, bh, room):
                         continue
-                    heads = self.heads_under(cx, y + rise, bw, bh, others)
+                    heads = self.heads_under(cx, y + rise, bw, bh, others, gap)
                     if heads > limit:
                         continue
-                    key = (heads, side != direction, abs(slide))
+                    # Raised near another head, the arrow would seem to come from that one.
+                    arrow = (cx + tip if side == 0 else cx + bw - tip, y + rise - (BUBBLE_ARROW[1] - 4))
+                    if rise and self.nearer_head(arrow, top, others):
+                        continue
+                    # Among places on as many heads, the one that hides least of them.
+                    hidden = self.head_area_under(cx, y + rise, bw, bh, others) if heads else 0
+                    key = (heads, hidden, rise, side != direction, abs(slide))
                     if best is None or key < best[0]:
                         best = (key, cx, y + rise, side)
-            if best is not None:
-                return best[1], best[2], best[3]
+            # Higher up it could only be as clear and further from the speaker.
+            if best is not None and best[0][0] == 0:
+                break
+        if best is not None:
+            return best[1], best[2], best[3]
         return x, y, direction
 
-    def heads_under(self, x, y, width, height, others):
+    def head_box(self, node):
+        """The rectangle (x0, y0, x1, y1) of the screen that a figure's head takes: 30 points
+        wide and 30 deep under the figure's top at full size, smaller as the framing draws the
+        figure smaller."""
+        hx, top = self.head(node)
+        size = 30.0 * node.get('drawn', 1.0) * self.framing[0]
+        return hx - size / 2, top - size, hx + size / 2, top
+
+    def heads_under(self, x, y, width, height, others, gap=0.0):
         """How many of the other figures' heads a bubble with its lower left corner at (x, y)
-        would cover (a head: 30 points wide, 30 deep under the figure's top)."""
+        would cover, or come within the gap of."""
         count = 0
         for other in others:
-            hx, top = self.head(other)
-            if hx + 15 > x and hx - 15 < x + width and top > y and top - 30 < y + height:
+            x0, y0, x1, y1 = self.head_box(other)
+            if x1 + gap > x and x0 - gap < x + width and y1 + gap > y and y0 - gap < y + height:
                 count += 1
         return count
+
+    def head_area_under(self, x, y, width, height, others):
+        """How much of the other figures' heads (in square points, rounded) the bubble hides."""
+        area = 0.0
+        for other in others:
+            x0, y0, x1, y1 = self.head_box(other)
+            w = min(x1, x + width) - max(x0, x)
+            h = min(y1, y + height) - max(y0, y)
+            if w > 0 and h > 0:
+                area += w * h
+        return int(round(area))
+
+    def nearer_head(self, arrow, top, others):
+        """Whether another figure's head is not ARROW_CLEAR further from the arrow's tip (x, y)
+        than the top of the speaker's head, which is right under it."""
+        x, y = arrow
+        mine = y - top + ARROW_CLEAR
+        for other in others:
+            x0, y0, x1, y1 = self.head_box(other)
+            dx, dy = max(x0 - x, 0.0, x - x1), max(y0 - y, 0.0, y - y1)
+            if dx * dx + dy * dy < mine * mine:
+                return True
+        return False
 
     def avatar_svg(self, node):
         """A round portrait of the figure's head for the character bubble and the drawer."""

@@ -336,11 +336,13 @@ class BubblePlacement(unittest.TestCase):
         def measure(self, text, lang, wrap):
             return 84.0, 24.0  # a bubble of 100 x 40 points
 
-    def place(self, room, others=(), at=(300.0, 100.0)):
+    def place(self, room, others=(), at=(300.0, 100.0), present=None, scale=1.0):
         reader = SceneReader('scene.yaml', {}, None, self.Metrics(), 1)
-        reader.framing = (1.0, [0.0, 0.0])
+        reader.framing = (scale, [0.0, 0.0])
         speaker = {'at': list(at), 'height': 50.0}
-        bubble = reader.bubble(speaker, 'a line', 'en', [{'at': list(o), 'height': 50.0} for o in others], room)
+        figures = [{'at': list(o), 'height': 50.0} for o in others]
+        on_stage = None if present is None else [figures[i] for i in present]
+        bubble = reader.bubble(speaker, 'a line', 'en', figures, room, on_stage)
         return bubble['position']['x'], bubble['position']['y'], bubble['arrowDirection']
 
     def test_the_bubble_moves_off_the_scenery_and_its_arrow_stays_over_the_head(self):
@@ -368,6 +370,39 @@ class BubblePlacement(unittest.TestCase):
         self.assertTrue(x + 100 <= 327 or y >= 223, (x, y, d))
         # A figure that fills the whole upper screen leaves no place: the bubble stays.
         self.assertEqual(self.place([(0, 150, 615, 384)]), (277, 164, 0))
+
+    def test_the_bubble_moves_off_a_bystanders_head_the_least_it_can(self):
+        # Heads whose tops stand at (x, 180), 30 points wide and deep; the free place covers
+        # x 277 to 377 and y 164 to 204, its arrow's tip at (300, 154), 4 points over the head.
+        # Moved off a head, a bubble keeps 3 points from it.
+        cases = [
+            # (the other figures' feet, what must hold of the bubble's place)
+            ('under its right end, another left of the speaker: slid left, at the same height',
+             [(388, 130), (215, 130)],
+             lambda x, y, d: d == 0 and x + 100 <= 370 and abs(x + 23 - 300) <= 10 and y == 164),
+            ('on both sides: raised above them, its tip still over the head',
+             [(375, 130), (225, 130)],
+             lambda x, y, d: y >= 180 and abs(x + 23 - 300) <= 10 and y + 40 <= 380),
+            # No place clears a head right beside the speaker's (x 310 to 340), and raised over
+            # it the arrow would seem to be that head's: the bubble takes the place that hides
+            # least of it, at its height.
+            ('right beside the speaker: hiding the least of it', [(325, 125)],
+             lambda x, y, d: y == 164 and x + 100 <= 320 and abs(x + 100 - 23 - 300) <= 10),
+        ]
+        for name, others, holds in cases:
+            with self.subTest(name):
+                self.assertTrue(holds(*self.place([], others)), self.place([], others))
+        # Seen at half size, a head is half as large: one that a full-size head there would
+        # reach under the bubble's right end is no reason to move, and one a little nearer is.
+        half = self.place([], [], scale=0.5)
+        self.assertEqual(self.place([], [(470, 130)], scale=0.5), half)
+        self.assertNotEqual(self.place([], [(460, 130)], scale=0.5), half)
+
+    def test_a_figure_off_stage_takes_no_room_but_keeps_the_side_it_chose(self):
+        # Over a hidden figure's head the bubble stays where the heads put it ...
+        self.assertEqual(self.place([], [(375, 130), (225, 130)], present=[]), (277, 164, 0))
+        # ... and off one on stage it turns to the side where only a hidden one stands.
+        self.assertEqual(self.place([], [(375, 130), (225, 130)], present=[0])[1:], (164, 1))
 
 
 class BadDescriptions(unittest.TestCase):
@@ -431,6 +466,9 @@ class BadDescriptions(unittest.TestCase):
             line = d['chapters'][11]['narration']
             d['chapters'][11]['narration'] = [line] * 4
 
+        def shown_by_name(d):
+            d['nodes']['man']['shown'] = ['later']
+
         def song_cut_short(d):
             d['nodes']['iqraa']['sections']['Idle1'] = {'motion': 'idle', 'frames': 100}
 
@@ -440,6 +478,7 @@ class BadDescriptions(unittest.TestCase):
             ('E07S12C01', drop_chapter, 'runs 5 chapters, the description has 6'),
             ('E07S12C01', unknown_speaker, 'speaker "nobody"'),
             ('E07S12C01', entrance_on_stage, 'must start off stage'),
+            ('E07S12C01', shown_by_name, '"shown" lists chapter numbers'),
             ('E01S01C01', bare_sky, 'leaves the screen point'),
             ('E01S01C01', missing_section, 'needs the section "NT2"'),
             ('E01S01C01', unknown_sound, 'not a sound'),
