@@ -159,17 +159,7 @@ std::optional<HostValue> DesktopHost::call(const HostMethod& method,
     } else if (name == "deleteTask") {
         downloads_.erase(id());
     }
-    const std::string_view result = method.signature.substr(method.signature.find(')') + 1);
-    if (result == "I") {
-        return HostValue(int32_t(0));
-    }
-    if (result == "F") {
-        return HostValue(0.0f);
-    }
-    if (result == "Z") {
-        return HostValue(false);
-    }
-    return HostValue(nullptr);
+    return neutralAnswer(method.signature);
 }
 
 int DesktopHost::play(const std::string& path, bool loop) {

@@ -6,11 +6,28 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/jni/HostCalls.h"
 
 namespace mokt::test {
+
+// What a host method answers when nothing is set: zero, false or nothing, by the result type of
+// its JNI signature.
+inline HostValue neutralAnswer(std::string_view signature) {
+    const std::string_view result = signature.substr(signature.find(')') + 1);
+    if (result == "I") {
+        return HostValue(int32_t(0));
+    }
+    if (result == "F") {
+        return HostValue(0.0f);
+    }
+    if (result == "Z") {
+        return HostValue(false);
+    }
+    return HostValue(nullptr);
+}
 
 class HostRecorder : public HostCalls {
 public:
@@ -41,17 +58,7 @@ public:
         if (auto found = answers_.find(std::string(method.name)); found != answers_.end()) {
             return found->second;
         }
-        const std::string_view result = method.signature.substr(method.signature.find(')') + 1);
-        if (result == "I") {
-            return HostValue(int32_t(0));
-        }
-        if (result == "F") {
-            return HostValue(0.0f);
-        }
-        if (result == "Z") {
-            return HostValue(false);
-        }
-        return HostValue(nullptr);
+        return neutralAnswer(method.signature);
     }
 
     bool has(const HostMethod& method) override {
