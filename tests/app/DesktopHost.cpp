@@ -64,7 +64,8 @@ double mp3Length(const std::vector<unsigned char>& data) {
         const int rate = kRates[version][rateIndex];
         const bool v1 = version == 3;
         const int bitrate = (v1 ? kBitratesV1 : kBitratesV2)[bitrateIndex] * 1000;
-        const size_t length = size_t((v1 ? 144 : 72) * bitrate / rate + ((h[2] >> 1) & 1));
+        const int bytes = (v1 ? 144 : 72) * bitrate / rate + ((h[2] >> 1) & 1);
+        const auto length = size_t(bytes);
         seconds += double(v1 ? 1152 : 576) / rate;
         at += std::max<size_t>(length, 1);
     }
