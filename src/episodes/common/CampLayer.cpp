@@ -110,34 +110,20 @@ void CampLayer::resetFront() {
     }
 }
 
-void CampLayer::zoomOut() {
-    frameSky();
-    placeLeftPalm(LeftPalm::AsSetUp);
-}
-
-void CampLayer::restSunAndPalms(LeftPalm palm) {
+void CampLayer::restSunAndPalms() {
     for (int id : {Sun, SunRay}) {
         node(id).setPosition(origin() + kSunOffset);
     }
     node(Sun).play("idle1", Loop::Yes);
     node(SunRay).play("Idle1", Loop::No);
     node(SunRay).setVisible(false);
-    placeLeftPalm(palm);
+    node(LeftTree).setPosition(places_.at(size_t(LeftTree)));
     for (int id : {LeftTree, RightTree}) {
         node(id).play("Idle1", Loop::Yes);
     }
     for (int id : {Sun, SunRay, LeftTree, RightTree}) {
         node(id).pause();
     }
-}
-
-void CampLayer::placeLeftPalm(LeftPalm palm) {
-    if (palm == LeftPalm::AsSetUp) {
-        node(LeftTree).setPosition(places_.at(size_t(LeftTree)));
-        return;
-    }
-    const float raise = palm == LeftPalm::Raised ? kLeftTreeRaise : 0;
-    node(LeftTree).setPosition(origin() + kLeftTreeOffset + Point{0, raise});
 }
 
 void CampLayer::dropIntoCamp(Callback<> landed, float zoomSink) {

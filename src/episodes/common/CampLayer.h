@@ -65,7 +65,6 @@ inline constexpr NodeRow kSunRay{.id = SunRay,
 inline constexpr double kDrop = 1182;
 // Where the sun and its ray stand, from the node origin.
 inline constexpr Point kSunOffset{-50, 350};
-inline constexpr Point kLeftTreeOffset{-80, 20};
 // How much higher the left palm stands than its table place.
 inline constexpr float kLeftTreeRaise = 300;
 
@@ -89,12 +88,6 @@ inline constexpr int kDropChapter = 0;
 
 // What the jar says when tapped, in the scenes where it says anything.
 inline constexpr const char* kCampJarSound = "E01S01C01_pot";
-
-// Where the left palm stands when a chapter puts it back: at its table place, or that place
-// raised by kLeftTreeRaise as the set-up raised it (either way without the drop's lowering),
-// or where the set-up put it, lowering and raise included: the place at which the drop leaves
-// it standing in the camp.
-enum class LeftPalm { Raised, AtTable, AsSetUp };
 
 class CampLayer : public SceneLayer {
 public:
@@ -125,14 +118,10 @@ protected:
     void frameCamp(float layerY = kCampLayerY);
     // The two fronds back where the level puts them, at full size and colour.
     void resetFront();
-    // The first framing of the scenes whose chapters move the left palm: the sky (frameSky),
-    // and the palm where the set-up put it, so that the drop carries it to where the next
-    // chapter has it.
-    void zoomOut();
-    // The sun, its ray (hidden) and the two palms on their first sections and paused, the sun,
-    // the ray and the left palm (`palm`) at their table places.
-    void restSunAndPalms(LeftPalm palm);
-    void placeLeftPalm(LeftPalm palm);
+    // The sun, its ray (hidden) and the two palms on their first sections and paused, the sun
+    // and the ray at their table places, the left palm where the set-up put it: the drop then
+    // carries it to where the camp's chapters have it, standing in the camp.
+    void restSunAndPalms();
 
     // The drop of the first chapter: the parallax rises in 15 s; 12 s in, the zoom starts
     // (the layer sinks by `zoomSink` while it grows), which ends with `landed`; 5.8 s in, the

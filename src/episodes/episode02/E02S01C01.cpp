@@ -59,7 +59,7 @@ void E02S01C01Layer::initAnimations() {
     node(Jar).play("Idle1", Loop::No);
     node(Tent).setPosition(origin());
     node(Tent).play("idle1", Loop::Yes);
-    restSunAndPalms(LeftPalm::AtTable);
+    restSunAndPalms();
     for (int id = Telo; id <= SunRay; ++id) {
         node(id).pause();
     }
@@ -74,7 +74,7 @@ void E02S01C01Layer::initChapter() {
     SceneLayer::initChapter();
     switch (chapter()) {
     case 0:
-        zoomOut();
+        frameSky();
         break;
     default:
         // Every chapter after the drop shows the camp as the drop left it, also when the
@@ -84,12 +84,7 @@ void E02S01C01Layer::initChapter() {
     }
 }
 
-// The framing in which the drop ends, the palm where the set-up put it: standing in the camp
-// as in every other opening, where its table place would leave it higher.
-void E02S01C01Layer::initDown() {
-    placeLeftPalm(LeftPalm::AsSetUp);
-    frameCamp();
-}
+void E02S01C01Layer::initDown() { frameCamp(); }
 
 void E02S01C01Layer::startChapter() {
     SceneLayer::startChapter();

@@ -60,7 +60,7 @@ void E03S01C01Layer::initChapter() {
     SceneLayer::initChapter();
     switch (chapter()) {
     case 0:
-        zoomOut();
+        frameSky();
         break;
     case 1:
     case 2:

@@ -78,10 +78,7 @@ void E05S01C01Layer::initAnimations() {
             node(id).pause();
         }
     }
-    // The palm goes back where the set-up put it, so that the drop leaves it standing in the
-    // camp: its table place raised, but without the set-up's lowering, would leave it hanging
-    // from the top of the picture.
-    restSunAndPalms(LeftPalm::AsSetUp);
+    restSunAndPalms();
     setPosition(0, 0);
     cat_.forgetCry();
 }

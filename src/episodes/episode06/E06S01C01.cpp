@@ -64,7 +64,7 @@ void E06S01C01Layer::initAnimations() {
         settle(node(id));
         node(id).pause();
     }
-    restSunAndPalms(LeftPalm::Raised);
+    restSunAndPalms();
     setPosition(0, 0);
 }
 
@@ -74,15 +74,11 @@ void E06S01C01Layer::initChapter() {
     SceneLayer::initChapter();
     switch (chapter()) {
     case 0:
-        zoomOut();
+        frameSky();
         break;
     default:
         // Every chapter after the drop shows the camp as the drop left it, also when the
         // story comes back to it or resumes there.
-        // The palm stands where the set-up put it, in the camp: the raise of its table place
-        // that the chapter set-up gives it would leave it hanging from the top of the picture.
-        // (Before the framing, which carries it with the parallax.)
-        placeLeftPalm(LeftPalm::AsSetUp);
         frameCamp(kLandedLayerY);
         break;
     }

@@ -76,7 +76,7 @@ void E07S01C01Layer::initAnimations() {
     node(Bird).pause();
     node(Jar).play("Idle1", Loop::No);
     node(Jar).pause();
-    restSunAndPalms(LeftPalm::AtTable);
+    restSunAndPalms();
     setPosition(0, 0);
 }
 
@@ -92,7 +92,7 @@ void E07S01C01Layer::initChapter() {
     SceneLayer::initChapter();
     switch (chapter()) {
     case 0:
-        zoomOut();
+        frameSky();
         break;
     default:
         // Every chapter after the drop shows the camp as the drop left it, also when the
@@ -102,12 +102,7 @@ void E07S01C01Layer::initChapter() {
     }
 }
 
-// The framing in which the drop ends, the palm where the set-up put it: standing in the camp
-// as in every other opening, where its table place would leave it higher.
-void E07S01C01Layer::initDown() {
-    placeLeftPalm(LeftPalm::AsSetUp);
-    frameCamp(kLandedLayerY);
-}
+void E07S01C01Layer::initDown() { frameCamp(kLandedLayerY); }
 
 void E07S01C01Layer::moveDown() {
     dropIntoCamp(Callback<>(this, &E07S01C01Layer::onZoomEnded), kZoomSink);
