@@ -50,7 +50,13 @@ class SceneOut:
         self.images = {}       # set-relative image path -> svg (screens only)
         self.avatars = {}      # avatar frame -> svg
         self.level_sheets = []
-        self.images = {}       # set-relative path -> svg
+
+
+def _near(x, y, width, height, box, gap):
+    """Whether a rectangle with its lower left corner at (x, y) overlaps the box (x0, y0, x1,
+    y1), or comes within the gap of it."""
+    x0, y0, x1, y1 = box
+    return x - gap < x1 and x + width + gap > x0 and y - gap < y1 and y + height + gap > y0
 
 
 class SceneReader:
@@ -745,18 +751,15 @@ class SceneReader:
     def touches(x, y, width, height, room):
         """Whether a bubble with its lower left corner at (x, y) comes within ROOM_GAP points
         of any of the rectangles."""
-        g = ROOM_GAP
-        return any(x - g < x1 and x + width + g > x0 and y - g < y1 and y + height + g > y0
-                   for x0, y0, x1, y1 in room)
+        return any(_near(x, y, width, height, box, ROOM_GAP) for box in room)
 
     def clear_of(self, room, others, head, y, bw, bh, tip, chosen, gap=0.0):
         """The nearest place, from the one chosen by the heads, where the bubble keeps clear of
         the scenery's room and covers the fewest heads: its arrow's tip slid along the speaker's
         head or to his other side, and raised no more than it must. Fewer heads come first, then
         less of them hidden, then the smaller rise, then the side it was given, then the shorter
-        slide. It covers no more
-        heads than the chosen place did; when no place does (a bubble as wide as the screen),
-        the chosen place stands. A raised bubble keeps its arrow's tip near the speaker's head
+        slide. It covers no more heads than the chosen place did; when no place does (a bubble
+        as wide as the screen), the chosen place stands. A raised bubble keeps its arrow's tip near the speaker's head
         and well away from any other. Heads count within the gap of the bubble."""
         hx, top = head
         x, direction = chosen
@@ -800,12 +803,7 @@ class SceneReader:
     def heads_under(self, x, y, width, height, others, gap=0.0):
         """How many of the other figures' heads a bubble with its lower left corner at (x, y)
         would cover, or come within the gap of."""
-        count = 0
-        for other in others:
-            x0, y0, x1, y1 = self.head_box(other)
-            if x1 + gap > x and x0 - gap < x + width and y1 + gap > y and y0 - gap < y + height:
-                count += 1
-        return count
+        return sum(_near(x, y, width, height, self.head_box(other), gap) for other in others)
 
     def head_area_under(self, x, y, width, height, others):
         """How much of the other figures' heads (in square points, rounded) the bubble hides."""
