@@ -7,21 +7,12 @@
 
 #include <GLES2/gl2.h>
 
-#include "episodes/Episodes.h"
-#include "menus/dialogs/InstallDialogs.h"
-#include "menus/download/DownloadEpisodesLayer.h"
-#include "menus/finish/FinishEpisodeScene.h"
-#include "menus/finish/PopupScene.h"
-#include "menus/gate/ParentalGateLayer.h"
-#include "menus/mainmenu/InstallMainMenu.h"
-#include "menus/tutorial/TutorialLayer.h"
-#include "minigames/MiniGames.h"
+#include "app/Screens.h"
 #include "platform/files/PropertyList.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Director.h"
 #include "story/position/EpisodeManager.h"
 #include "story/scenes/PelkScene.h"
-#include "story/scenes/SceneDirectory.h"
 #include "story/settings/SceneManager.h"
 
 namespace mokt::bench {
@@ -63,15 +54,7 @@ double maximum(const std::vector<double>& samples) {
 double median(std::vector<double> samples) { return percentile(std::move(samples), 0.5); }
 
 BenchStage::BenchStage() {
-    SceneDirectory& directory = SceneDirectory::shared();
-    installMainMenu(directory);
-    installForceUpdate(directory);
-    installDownloadEpisodesLayer(directory);
-    installParentalGate(directory);
-    installEndOfEpisodePrompt(directory);
-    installFinishEpisode(directory);
-    installTutorial(directory);
-    installMiniGames(directory);
+    installScreens();
     Director::shared().setRenderer(std::make_unique<Renderer>());
 }
 

@@ -3,20 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Screens.h"
 #include "bridge/AppCallbacks.h"
 #include "bridge/HostClasses.h"
 #include "bridge/ParseManager.h"
-#include "episodes/Episodes.h"
-#include "menus/dialogs/InstallDialogs.h"
-#include "menus/download/DownloadEpisodesLayer.h"
-#include "menus/finish/FinishEpisodeScene.h"
-#include "menus/finish/PopupScene.h"
-#include "menus/gate/ParentalGateLayer.h"
-#include "menus/mainmenu/InstallMainMenu.h"
 #include "menus/mainmenu/MainMenuScene.h"
 #include "menus/splash/AndroidSplashScene.h"
-#include "menus/tutorial/TutorialLayer.h"
-#include "minigames/MiniGames.h"
 #include "platform/actions/Shake.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
@@ -26,7 +18,6 @@
 #include "platform/text/FontCache.h"
 #include "story/audio/AudioManager.h"
 #include "story/scenes/PelkScene.h"
-#include "story/scenes/SceneDirectory.h"
 #include "story/settings/SceneManager.h"
 
 namespace mokt {
@@ -46,20 +37,6 @@ int assetSetForHeight(float frameHeight) {
         return 0;
     }
     return frameHeight > 384 ? 1 : 2;
-}
-
-// The screens above the story, which it reaches through the directory.
-void installScreens() {
-    SceneDirectory& directory = SceneDirectory::shared();
-    installEpisodes(directory);
-    installMainMenu(directory);
-    installForceUpdate(directory);
-    installDownloadEpisodesLayer(directory);
-    installParentalGate(directory);
-    installEndOfEpisodePrompt(directory);
-    installFinishEpisode(directory);
-    installTutorial(directory);
-    installMiniGames(directory);
 }
 
 // A shake that asks for it makes the device vibrate once, through the host.
