@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <span>
 #include <sstream>
 #include <tuple>
@@ -85,9 +86,10 @@ std::string typeName(const void* object, const std::type_info& type) {
         return "none";
     }
     int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
+    // The demangler's buffer is malloc'd and goes back with free.
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
     for (const std::string prefix : {"mokt::test::", "mokt::"}) {
         if (name.rfind(prefix, 0) == 0) {
             name.erase(0, prefix.size());

@@ -6,7 +6,6 @@
 
 #include <zip.h>
 
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -243,7 +242,7 @@ TEST_F(KilledMidwayTest, AFullDiskWhileUnpackingLeavesNothingReady) {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 64 * 1024;
+        limit.rlim_cur = rlim_t{64} * 1024;
         ::setrlimit(RLIMIT_FSIZE, &limit);
         DownloadEpisodesLayer* popup = DownloadEpisodesLayer::create();
         scene->addChild(popup, 50);
