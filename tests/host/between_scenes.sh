@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What comes while one story scene gives way to the next, in the real host, headless: a tap on
 # Next right after a scene's fade, before its first chapter has started, starts the second
-# chapter once and the first not at all. In Wendrik's pasture (episode 2, group 3), reached
-# from the main menu's Play.
+# chapter once and the first not at all; and an update notice pushed while the loading scene
+# stands is shown on the scene that follows, where its button answers. Both in Wendrik's
+# pasture (episode 2, group 3), reached from the main menu's Play.
 # Usage: between_scenes.sh BUILD_DIR TEST_CLASSES WORK_DIR
 set -uo pipefail
 source "$(dirname "$0")/checks.sh"
@@ -68,10 +69,12 @@ drawn() {  # drawn SHOT
     fi
 }
 
-# Design points, y up: the menu's Play, the story's Next at the bottom right.
+# Design points, y up: the menu's Play, the story's Next at the bottom right, the notice's
+# button under its text.
 open_menu="wait 10
 tap 307 77"
 next_button="tap 588 25"
+update_button="tap 307 79"
 
 # The pasture's music starts when its fade has ended; the tap lands within three frames.
 shown="until 20 E02_music_Pasture.mp3"
@@ -94,5 +97,21 @@ starts=$(count next "chapter [0-9]+$")
 [[ $first == 0 ]] && pass "next: the first chapter's narration never plays" ||
     fail "next: the first chapter's narration plays $first times"
 drawn next
+
+printf 'delegateShouldUpdate\n' > "$work/update.push"
+cat > "$work/update.txt" <<SCRIPT
+$open_menu
+until 20 showLoader true
+push $work/update.push
+$shown
+wait 1.5
+shot update.png
+$update_button
+wait 0.5
+SCRIPT
+run update
+expect update "the notice is pushed while the loader shows" "delegateShouldUpdate$"
+expect update "the notice stands over the pasture and its button answers" "######## goToiTunesStore\.$"
+drawn update
 
 report
