@@ -112,8 +112,9 @@ public final class CallbackTests {
         check.test("the language is answered at once on the host's thread", () -> {
             String[] answer = new String[1];
             fromHostThread(() -> answer[0] = ParseHelper.getAppLanguage());
-            check.equal("English", answer[0], "before the settings are read");
-            // The first work on the game thread that saves a message reads the settings.
+            // The stored language, from the moment the paths are set.
+            check.equal("Arabic", answer[0], "before the game thread reads the settings");
+            // It reads them first to save a message; the answer stays.
             List<Object> deal = List.of(record("isMarchentMessage", true, "text", "deal"));
             fromHostThread(() -> ParseHelper.delegateMarchentMsg(1, deal));
             frames(1);
