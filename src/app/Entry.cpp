@@ -16,6 +16,7 @@
 #include "platform/jni/JniLog.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Director.h"
+#include "story/settings/SceneManager.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ JNIEXPORT void JNICALL Java_zq_orvanta_engine_EngineRenderer_nativeSetPaths(JNIE
     files.setPackageRoot(root);
     files.setWritablePath(writable);
     files.setSearchPaths({""});
+    // The push service may ask for the language on its own thread before the launch.
+    mokt::SceneManager::mirrorStoredLanguage();
 }
 
 // The drawing surface was made: the first time, the application starts; later (a new context

@@ -8,6 +8,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "story/scenes/SceneDirectory.h"
+#include "story/scenes/TempScene.h"
 #include "story/settings/SceneManager.h"
 #include "story/state/EpisodeStateManager.h"
 
@@ -107,9 +108,11 @@ void ParseManager::onLastReadDate(float date) {
 
 void ParseManager::onShouldUpdate() {
     Director& director = Director::shared();
-    // Before the first scene, or while one scene fades into the next, the notice would be
-    // lost with the scene that goes: it waits for the next frame instead.
-    if (!director.runningScene() || director.isInTransition()) {
+    // Before the first scene, while one scene fades into the next, or on the loading scene
+    // between two, the notice would be lost with the scene that goes: it waits for the next
+    // frame instead.
+    if (!director.runningScene() || director.isInTransition() ||
+        dynamic_cast<TempScene*>(director.runningScene())) {
         director.scheduler().performOnGameThread(
             [] { ParseManager::sharedManager()->onShouldUpdate(); });
         return;

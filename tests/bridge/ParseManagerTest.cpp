@@ -1,6 +1,6 @@
 // The push service's facade and the game-thread work of its callbacks: channels by language,
 // read tags, the merchant fetch, the unread count, the caches, the cache reset and the update
-// notice that waits for a scene to stand.
+// notice that waits for a scene to stand other than the loading scene.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "bridge/HostCallbacks.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Transition.h"
+#include "story/scenes/TempScene.h"
 
 namespace mokt {
 namespace {
@@ -210,6 +211,20 @@ TEST_F(UpdateNoticeTest, ANoticeDuringAFadeIsShownOnTheSceneThatComes) {
     EXPECT_EQ(made, 1);
     EXPECT_NE(coming->childByTag(kNotice), nullptr);
     EXPECT_EQ(leaving->childByTag(kNotice), nullptr);
+}
+
+TEST_F(UpdateNoticeTest, ANoticeOnTheLoadingSceneIsShownOnTheSceneAfterIt) {
+    Ref<Scene> coming = Scene::create();
+    SceneDirectory::shared().mainMenu = [&](int, bool) { return coming.get(); };
+    Ref<Scene> loading = show(TempSceneMainMenu::create(0, true));
+    Java_zq_orvanta_TheMokt_Parse_ParseHelper_delegateShouldUpdate(nullptr, nullptr);
+    advance(0.5f);
+    EXPECT_EQ(made, 0);
+    advance(2);  // the rest of the loading second, then the fade
+    ASSERT_EQ(Director::shared().runningScene(), coming.get());
+    EXPECT_EQ(made, 1);
+    EXPECT_NE(coming->childByTag(kNotice), nullptr);
+    EXPECT_EQ(loading->childByTag(kNotice), nullptr);
 }
 
 }  // namespace

@@ -101,12 +101,61 @@ bool parseNode(const pugi::xml_node& node, Value& out, int depth, std::string& r
     return true;
 }
 
-// Text as XML character data: the markup characters as entities, and every control character
-// but tab and newline as a character reference, so that a carriage return or a lone blank reads
-// back as it was written.
+// The length of the UTF-8 sequence that starts the text and the character it encodes; 0 when
+// the bytes there encode no character (a stray or missing continuation, an overlong form, a
+// surrogate, a value past U+10FFFF).
+size_t decodeOne(std::string_view text, char32_t& code) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned lead = byte(0);
+    size_t length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (byte(k) & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
+        return 0;
+    }
+    return length;
+}
+
+// The characters an XML 1.0 document may hold at all, as text or as a character reference.
+bool isXmlChar(char32_t code) {
+    return code == '\t' || code == '\n' || code == '\r' || (code >= 0x20 && code < 0xD800) ||
+           (code >= 0xE000 && code < 0xFFFE) || code >= 0x10000;
+}
+
+// Text as XML character data: the markup characters as entities, and a carriage return as a
+// character reference, so that it reads back as it was written. Whatever XML 1.0 cannot hold
+// (U+0000 and the other control characters, U+FFFE, U+FFFF, bytes that encode no character)
+// is dropped: a reader would refuse the whole file, or cut the text there.
 void appendEscaped(std::string& out, std::string_view text) {
-    for (const char ch : text) {
-        switch (ch) {
+    while (!text.empty()) {
+        char32_t code = 0;
+        const size_t length = decodeOne(text, code);
+        if (length == 0) {
+            text.remove_prefix(1);
+            continue;
+        }
+        switch (code) {
         case '&':
             out += "&amp;";
             break;
@@ -116,13 +165,15 @@ void appendEscaped(std::string& out, std::string_view text) {
         case '>':
             out += "&gt;";
             break;
+        case '\r':
+            out += "&#13;";
+            break;
         default:
-            if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n') {
-                out += "&#" + std::to_string(static_cast<unsigned char>(ch)) + ";";
-            } else {
-                out += ch;
+            if (isXmlChar(code)) {
+                out += text.substr(0, length);
             }
         }
+        text.remove_prefix(length);
     }
 }
 

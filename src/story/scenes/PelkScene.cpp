@@ -362,13 +362,15 @@ void PelkScene::enterScene() {
 void PelkScene::afterSceneShown() {
     PelkDefaultScene::afterSceneShown();
     mainLayer->initSceneLayer();
+    firstChapterSerial_ = EpisodeManager::sharedManager()->chapterSerial;
     scheduleOnce(Callback<>(this, &PelkScene::startFirstChapter), 0.1f);
     playCurrentMusic();
     checkTutorialToShow();
 }
 
 void PelkScene::startFirstChapter() {
-    if (!hasEnded()) {
+    // A Next or Previous in the meantime has started another chapter already.
+    if (!hasEnded() && firstChapterSerial_ == EpisodeManager::sharedManager()->chapterSerial) {
         EpisodeManager::sharedManager()->startCurrentChapter();
     }
 }

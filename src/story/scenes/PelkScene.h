@@ -5,6 +5,8 @@
 // script back when a bubble is done, starts the scene group's sounds, and reacts to the drawer
 // and the tutorial. A scene class adds only its layer.
 
+#include <cstdint>
+
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/MenuItem.h"
 #include "story/drawer/TextSliderLayer.h"
@@ -83,6 +85,7 @@ private:
     void onPrevChapterTouched(MenuItem* item);
     // A chapter button's sound, and the bubble on screen dropped without its callback.
     void dropBubbleForButton();
+    // Starts the chapter that stood when the entering fade ended, if it still stands.
     void startFirstChapter();
     // The narration and character styles share one flow.
     void addStoryBubble(Callback<> callback, bool withAvatar);
@@ -90,6 +93,8 @@ private:
     void afterStoryVoiceWait();
     void addNewStoryBubble();
     float homeShownX() const;
+
+    uint64_t firstChapterSerial_ = 0;
 };
 
 }  // namespace mokt

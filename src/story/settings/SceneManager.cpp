@@ -38,6 +38,12 @@ void writeSwitch(const char* key, bool on) {
     store().flush();
 }
 
+int languageOfCode(const std::string& code) {
+    return code == "en"   ? PelkLanguageEnglish
+           : code == "ar" ? PelkLanguageArabic
+                          : PelkLanguageNotSet;
+}
+
 }  // namespace
 
 SceneManager* SceneManager::sharedManager() {
@@ -100,9 +106,7 @@ void SceneManager::setDefaultResumeValues() {
 }
 
 void SceneManager::setLanguageCode(const std::string& code) {
-    language = code == "en"   ? PelkLanguageEnglish
-               : code == "ar" ? PelkLanguageArabic
-                              : PelkLanguageNotSet;
+    language = languageOfCode(code);
     languageMirror.store(language);
     store().setStringForKey("PelkLanguage", code);
     store().flush();
@@ -121,6 +125,10 @@ void SceneManager::setLanguage(int newLanguage) {
 }
 
 int SceneManager::languageOnAnyThread() { return languageMirror.load(); }
+
+void SceneManager::mirrorStoredLanguage() {
+    languageMirror.store(languageOfCode(store().getStringForKey("PelkLanguage", "")));
+}
 
 std::string SceneManager::getFileNameByLanguage(const std::string& base, bool isPlist) const {
     return base + "_" + getLanguageCode() + (isPlist ? ".plist" : "");

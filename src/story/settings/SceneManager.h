@@ -46,9 +46,12 @@ public:
     void setLanguageCode(const std::string& code);
     void setLanguage(int language);
     int getLanguage() const { return language; }
-    // The language as the setters last set it, for the host's threads (the field belongs to the
-    // game thread); not chosen until the settings are first read.
+    // The language for the host's threads (the field belongs to the game thread): the stored one
+    // from the moment the writable path is known, then as the setters set it.
     static int languageOnAnyThread();
+    // Reads the stored language into what the host's threads see; called where the writable
+    // path is set, before any host thread can ask.
+    static void mirrorStoredLanguage();
     std::string getLanguageCode() const { return language == PelkLanguageArabic ? "ar" : "en"; }
     bool isRightToLeft() const { return language == PelkLanguageArabic; }
     std::string getFileNameByLanguage(const std::string& base, bool isPlist) const;

@@ -34,7 +34,7 @@ TEST(PropertyListTest, WrittenTextReadsBackAsItWas) {
         "line\nline",
         "<tag> & </tag> ]]>",
         "\"quoted\" 'single'",
-        "\x01\x1f",
+        "\x7f \xef\xbf\xbd \xf0\x9f\xa6\x8a",
         "\xd8\xa7\xd9\x84\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a\xd8\xa9",
     };
     for (const char* text : texts) {
@@ -46,6 +46,35 @@ TEST(PropertyListTest, WrittenTextReadsBackAsItWas) {
     const Value numbers(ValueArray{Value(int64_t(-9007199254740993)), Value(0.1), Value(1e300),
                                    Value(-0.0), Value(true), Value(false)});
     EXPECT_EQ(parsePropertyList(formatPropertyList(numbers)), numbers);
+}
+
+// A reader of XML 1.0 refuses a file that holds U+0000, the other control characters, U+FFFE
+// or U+FFFF, even as character references, and some cut the text there: the writer leaves them
+// out, with the bytes that encode no character, wherever the text stands.
+TEST(PropertyListTest, CharactersXmlCannotHoldAreLeftOut) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        const char* written;
+        const char* read;
+    } cases[] = {
+        {"before\0\x01\xef\xbf\xbe"s + "after", "beforeafter", "beforeafter"},
+        {"\x08\x0b\x0c\x1f|\xef\xbf\xbf", "|", "|"},
+        {"a\rb", "a&#13;b", "a\rb"},
+        {"\xed\xa0\x80 surrogate", " surrogate", " surrogate"},
+        {"\xc0\xaf overlong", " overlong", " overlong"},
+        {"\x80 stray, cut \xe2\x82", " stray, cut ", " stray, cut "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const std::string xml = formatPropertyList(Value(ValueMap{{c.text, Value(c.text)}}));
+        const std::string element = std::string(">") + c.written + "</";
+        EXPECT_NE(xml.find("<key" + element + "key>"), std::string::npos) << xml;
+        EXPECT_NE(xml.find("<string" + element + "string>"), std::string::npos) << xml;
+        const auto back = parsePropertyList(xml);
+        ASSERT_TRUE(back);
+        EXPECT_EQ((*back)[c.read].asString(), c.read);
+    }
 }
 
 TEST(PropertyListTest, DamagedTextGivesNothingAndAReason) {

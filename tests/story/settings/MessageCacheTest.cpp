@@ -96,5 +96,27 @@ TEST_F(MessageCacheTest, TheMessageABubbleMustShowFirstIsKeptAloneOrNotAtAll) {
     EXPECT_TRUE(data.exists("FILE_NAME_MESSAGE_DATA_BUBBLE.zenta"));
 }
 
+TEST_F(MessageCacheTest, ATextWithCharactersXmlCannotHoldIsSavedWithoutThem) {
+    using namespace std::string_literals;
+    Ref<MessageData> odd = message(1);
+    odd->text = "before\0\x01\xEF\xBF\xBE"s + "after";  // U+0000, U+0001, U+FFFE
+    odd->title = "\0title"s;
+    settings.saveArray({odd, message(2)}, "messageTempFile");
+
+    // Nothing that an XML 1.0 reader refuses: no such bytes, and no references to them.
+    const std::string file = data.read("messageTempFile.zenta");
+    EXPECT_EQ(file.find("&#"), std::string::npos) << file;
+    EXPECT_EQ(file.find("\xEF\xBF\xBE"), std::string::npos) << file;
+    for (const char ch : file) {
+        EXPECT_TRUE(static_cast<unsigned char>(ch) >= 0x20 || ch == '\t' || ch == '\n')
+            << "byte " << int(ch);
+    }
+    const Messages back = settings.loadArray("messageTempFile");
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0]->text, "beforeafter");
+    EXPECT_EQ(back[0]->title, "title");
+    EXPECT_EQ(back[1]->text, "news 2") << "the message after it";
+}
+
 }  // namespace
 }  // namespace mokt

@@ -7,6 +7,10 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import java.util.concurrent.CopyOnWriteArrayList;
+import javax.xml.parsers.DocumentBuilderFactory;
+import org.w3c.dom.Document;
+import org.w3c.dom.NodeList;
+import org.xml.sax.SAXException;
 import zq.orvanta.TheMokt.Parse.ParseHelper;
 import zq.orvanta.TheMokt.Parse.PushRecord;
 import zq.orvanta.TheMokt.assets.AssetsManager;
@@ -112,8 +116,9 @@ public final class CallbackTests {
         check.test("the language is answered at once on the host's thread", () -> {
             String[] answer = new String[1];
             fromHostThread(() -> answer[0] = ParseHelper.getAppLanguage());
-            check.equal("English", answer[0], "before the settings are read");
-            // The first work on the game thread that saves a message reads the settings.
+            // The stored language, from the moment the paths are set.
+            check.equal("Arabic", answer[0], "before the game thread reads the settings");
+            // It reads them first to save a message; the answer stays.
             List<Object> deal = List.of(record("isMarchentMessage", true, "text", "deal"));
             fromHostThread(() -> ParseHelper.delegateMarchentMsg(1, deal));
             frames(1);
@@ -172,6 +177,26 @@ public final class CallbackTests {
             String news = cache("messageTempFile");
             check.equal(1, items(news), "the last delivery replaced the others");
             check.that(news.contains("news 199"), "the last one: " + news);
+        });
+
+        check.test("a text with characters XML cannot hold makes a cache XML readers take", () -> {
+            List<Object> news = List.of(record("text", "before\u0000\u0001\uFFFEafter"));
+            fromHostThread(() -> ParseHelper.delegateMessges(1, news));
+            frames(1);
+            Path file = data.resolve("messageTempFile.zenta");
+            Document document;
+            try {
+                document = DocumentBuilderFactory.newInstance().newDocumentBuilder().parse(
+                        file.toFile());
+            } catch (SAXException rejected) {
+                throw new AssertionError("not XML: " + rejected.getMessage(), rejected);
+            }
+            NodeList strings = document.getElementsByTagName("string");
+            List<String> texts = new ArrayList<>();
+            for (int i = 0; i < strings.getLength(); ++i) {
+                texts.add(strings.item(i).getTextContent());
+            }
+            check.that(texts.contains("beforeafter"), "the text, whole but for them: " + texts);
         });
 
         check.test("reports with nobody listening, and the app's notices", () -> {
