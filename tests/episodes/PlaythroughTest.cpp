@@ -186,7 +186,7 @@ constexpr SceneRow kScenes[] = {
     {"E07Scene08", 6, 13, 12},
     {"E07Scene09", 6, 3, 10},
     // Each narration waits for a tilt of 12 s and a pause after it.
-    {"E07Scene10", 6, 2, 18},
+    {"E07Scene10", 6, 2, 6},
     // The views swap behind the black fade.
     {"E07Scene11", 6, 4, 6},
     {"E07Scene12", 6, 5, 4},

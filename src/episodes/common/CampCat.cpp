@@ -19,10 +19,11 @@ void CampCat::onCatTouched(AnimationNode& cat, AnimationNode& bird) {
         audio->playEffect(sounds_.stretch);
         playOnce(cat, "Active1");
     } else if (cat.currentSection() == "Idle2" && !birdAway_) {
-        audio->playEffect(sounds_.pounce);
+        // The bird is heard taking off first, the cat's spring after it.
         playOnce(cat, "Active2");
-        audio->playEffect(sounds_.birdFlight);
         bird.play("Active1", Loop::No);
+        audio->playEffect(sounds_.birdFlight);
+        audio->playEffect(sounds_.pounce);
     }
 }
 

@@ -19,8 +19,11 @@ constexpr NodeRow kNodes[] = {
     campTentRow(Tent),
 };
 
-constexpr ClosingCampLayer::Cast kCast{
-    .children = {Telo, Quen, Ludra, Sorn}, .bird = Bird, .jar = Jar, .tent = Tent};
+constexpr ClosingCampLayer::Cast kCast{.children = {Telo, Quen, Ludra, Sorn},
+                                       .bird = Bird,
+                                       .jar = Jar,
+                                       .tent = Tent,
+                                       .birdRest = Loop::Yes};
 
 // Where the bubbles of the children on the left and of Quen stand.
 constexpr Point kLeftAt{119, 215};

@@ -64,11 +64,16 @@ constexpr Point kLowAt{-400, -300};
 constexpr float kZoomSeconds = 9;
 constexpr float kZoomEasing = 1;
 constexpr float kSlideSeconds = 7;
-constexpr Point kFirstTreeTo{-300, -70};
-constexpr Point kFirstBoyTo{-600, -70};
-constexpr Point kSecondBoyTo{-700, -70};
-constexpr Point kBoxTo{-600, -70};
-constexpr Point kBagTo{-500, -70};
+// Where the zoom slides the near tree, the boys, the box and the bag; the last chapter shows
+// them there.
+struct Slide {
+    int id;
+    Point to;
+};
+constexpr Slide kSlides[] = {
+    {FirstTree, {-300, -70}}, {FirstBoy, {-600, -70}}, {SecondBoy, {-700, -70}},
+    {Box, {-600, -70}},       {FrontBag, {-500, -70}},
+};
 constexpr float kStonesWait = 4;
 
 constexpr float kMoveSeconds = 7;
@@ -131,6 +136,11 @@ void E06S11C01Layer::initChapter() {
     } else if (c == 2) {
         node(Stones).setVisible(true);
         node(SecondTree).setPosition(origin() + kOffset);
+        // Reached without the zoom (back from the next scene, or resumed here), the boys
+        // would stand outside the closer framing.
+        for (const Slide& slide : kSlides) {
+            node(slide.id).setPosition(slide.to);
+        }
         setScale(1);
         setPosition(kNearAt);
     }
@@ -157,11 +167,9 @@ void E06S11C01Layer::startChapter() {
 void E06S11C01Layer::zoomIn() {
     inChapter(this, easeInOut(scaleTo(kZoomSeconds, 1), kZoomEasing));
     inChapter(this, moveTo(kZoomSeconds, kNearAt));
-    inChapter(&node(FirstTree), moveTo(kSlideSeconds, kFirstTreeTo));
-    inChapter(&node(FirstBoy), moveTo(kSlideSeconds, kFirstBoyTo));
-    inChapter(&node(SecondBoy), moveTo(kSlideSeconds, kSecondBoyTo));
-    inChapter(&node(Box), moveTo(kSlideSeconds, kBoxTo));
-    inChapter(&node(FrontBag), moveTo(kSlideSeconds, kBagTo));
+    for (const Slide& slide : kSlides) {
+        inChapter(&node(slide.id), moveTo(kSlideSeconds, slide.to));
+    }
     inChapter(this, sequence(delay(kStonesWait), call(this, &E06S11C01Layer::showStones)));
 }
 

@@ -112,19 +112,22 @@ void E07S10C01Layer::startChapter() {
     }
 }
 
+// The narrator speaks while the camera still tilts: the pause runs from the tilt's start.
 void E07S10C01Layer::tiltUp() {
-    inChapter(this,
-              sequence({easeInOut(moveTo(kTiltSeconds, kOverTown), kTiltRate),
-                        delay(arabicOr(2.0f, 3.0f)), call(this, &E07S10C01Layer::runNarraition)}));
+    inChapter(
+        this,
+        spawn(easeInOut(moveTo(kTiltSeconds, kOverTown), kTiltRate),
+              sequence({delay(arabicOr(2.0f, 3.0f)), call(this, &E07S10C01Layer::runNarraition)})));
     const float c = Director::shared().contentScaleFactor();
     const Point parallaxTo{Director::shared().winSize().width / (2 * c), kParallaxDrop};
     inChapter(parallax_, easeInOut(moveTo(kTiltSeconds, parallaxTo), kTiltRate));
 }
 
 void E07S10C01Layer::tiltDown() {
-    inChapter(this,
-              sequence({easeInOut(moveTo(kTiltSeconds, Point{0, 0}), kTiltRate),
-                        delay(arabicOr(1.0f, 5.0f)), call(this, &E07S10C01Layer::runNarraition)}));
+    inChapter(
+        this,
+        spawn(easeInOut(moveTo(kTiltSeconds, Point{0, 0}), kTiltRate),
+              sequence({delay(arabicOr(1.0f, 5.0f)), call(this, &E07S10C01Layer::runNarraition)})));
 }
 
 void E07S10C01Layer::runNarraition() { narrate(&E07S10C01Layer::onNext); }

@@ -1,8 +1,9 @@
 // The fourth episode's closing camp where the playthrough cannot look: turns that count only
-// in their own chapter, the closing camera, and the way back in auto-play.
+// in their own chapter, the closing camera, the startled bird, and the way back in auto-play.
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Chance.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/level/LevelSprite.h"
 #include "story/layers/PelkLayer.h"
@@ -79,6 +80,28 @@ TEST_F(BackAtTheCamp, AClosingMoveCutShortAndPlayedAgainBringsTheFrondsHome) {
     EXPECT_NEAR(front01->position().y, home01.y, 0.01f);
     EXPECT_NEAR(front02->position().x, home02.x, 0.01f);
     EXPECT_NEAR(front02->position().y, home02.y, 0.01f);
+}
+
+// A startled bird does not freeze: it sits in its wary rest, looping, and a tap startles it
+// again.
+TEST_F(BackAtTheCamp, AStartledBirdRestsLoopingAndListensAgain) {
+    ASSERT_TRUE(open(kEpisode4, "E04Scene13", 0, 0));
+    AnimationNode& bird = *node(Bird);
+    ASSERT_EQ(bird.currentSection(), "Idle0");
+    Chance::shared().script({0});  // the coin says startle
+    tap(bird);
+    ASSERT_EQ(bird.currentSection(), "Idle1");
+    for (int frame = 0; frame < 60 * 10 && bird.currentSection() == "Idle1"; ++frame) {
+        step();
+    }
+    EXPECT_EQ(bird.currentSection(), "Idle2");
+    EXPECT_TRUE(bird.isLooping());
+    EXPECT_TRUE(bird.hasTouchHandler());
+    play(10);
+    EXPECT_EQ(bird.currentSection(), "Idle2") << "the rest runs on";
+    Chance::shared().script({0});
+    tap(bird);
+    EXPECT_EQ(bird.currentSection(), "Idle3");
 }
 
 TEST_F(BackAtTheCamp, InAutoPlayPreviousFromSornsLineLeavesTheScene) {

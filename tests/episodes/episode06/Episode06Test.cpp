@@ -1,13 +1,17 @@
 // The road and the sea of episode 6 on what the playthrough cannot show: the shore's taps that
-// blow wind and splash where the finger lands, the music that spans two scenes and stops when
-// the story leaves them (also for the main menu), the firelit room's turn that comes while the
-// narrator still speaks, a tap out of turn, and the duet and the cat of the closing camp.
+// blow wind and splash where the finger lands, the stone throwers' last chapter however it is
+// reached, the music that spans two scenes and stops when the story leaves them (also for the
+// main menu), the firelit room's turn that comes while the narrator still speaks, a tap out of
+// turn, and the duet and the cat of the closing camp.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "episodes/episode06/E06S11C01.h"
 #include "platform/animation/AnimationNode.h"
+#include "platform/scene/Director.h"
 #include "story/audio/AudioManager.h"
 #include "story/layers/PelkLayer.h"
 #include "story/position/EpisodeManager.h"
@@ -24,6 +28,7 @@ using Episode06 = StoryStage;
 constexpr int kEpisode6 = 5;
 enum E06S08C01Node { Miskel08, Man08, MiskelArrow08, ManArrow08 };
 enum E06S10C01Node { Background10 = 6, Water10 = 7, FirstSplash10 = 8, FirstPuff10 = 16 };
+enum E06S11C01Node { Box11, FirstBoy11, SecondBoy11, FrontBag11, FirstTree11 = 6 };
 enum E06S14C01Node { Dorvek14 = 0 };
 enum E06S16C01Node { Bird16 = 2, Cat16 = 7 };
 constexpr int kDorvekBubble14 = 1;
@@ -56,6 +61,20 @@ Point pointOn(const AnimationNode& n, const AnimationNode& other) {
 }
 
 Point worldPosition(const Node& n) { return n.parent()->convertToWorldSpace(n.position()); }
+
+// Whether some point of the screen lands on what `n` draws.
+bool drawsOnScreen(const AnimationNode& n) {
+    const Size screen = Director::shared().winSize();
+    for (int i = 0; i < 64; ++i) {
+        for (int j = 0; j < 40; ++j) {
+            if (n.hitsWorldPoint(
+                    {screen.width * (i + 0.5f) / 64, screen.height * (j + 0.5f) / 40})) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 void expectNear(Point a, Point b) {
     EXPECT_NEAR(a.x, b.x, 0.01f);
@@ -109,6 +128,44 @@ TEST_F(Episode06, TheSpansMusicGoesOnIntoItsSecondSceneWithoutARestart) {
         EXPECT_FALSE(wasStopped(host, id)) << first;
         EXPECT_EQ(playsOf(host, music), 1u) << first;
         host.played.clear();
+    }
+}
+
+// Chapter 2 of the stone throwers shows the box, the boys, the bag and the near tree where
+// chapter 1's slide leaves them, however it is reached: from chapter 1, opened at it (a
+// resumed place) or back from the next scene.
+TEST_F(Episode06, TheStoneThrowersStandInThePictureHoweverTheirLastChapterIsReached) {
+    static constexpr int kSlid[] = {Box11, FirstBoy11, SecondBoy11, FrontBag11, FirstTree11};
+    const auto places = [this] {
+        std::vector<Point> at;
+        for (int id : kSlid) {
+            at.push_back(node(id)->position());
+        }
+        return at;
+    };
+    ASSERT_TRUE(open(kEpisode6, "E06Scene11", 1, PelkLanguageEnglish));
+    play(9.5f);  // the zoom and the slides have ended
+    tapNext();
+    ASSERT_EQ(chapter(), 2);
+    const std::vector<Point> slid = places();
+
+    ASSERT_TRUE(open(kEpisode6, "E06Scene11", 2, PelkLanguageEnglish));
+    const std::vector<Point> resumed = places();
+    for (int id : kSlid) {
+        EXPECT_TRUE(drawsOnScreen(*node(id))) << "node " << id;
+    }
+
+    ASSERT_TRUE(open(kEpisode6, "E06Scene12", 0, PelkLanguageEnglish));
+    tapPrev();
+    play(4);
+    ASSERT_EQ(chapter(), 2);
+    ASSERT_TRUE(dynamic_cast<E06S11C01*>(Director::shared().runningScene()));
+    const std::vector<Point> back = places();
+
+    for (size_t i = 0; i < std::size(kSlid); ++i) {
+        SCOPED_TRACE("node " + std::to_string(kSlid[i]));
+        expectNear(resumed[i], slid[i]);
+        expectNear(back[i], slid[i]);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/text/Label.h"
 #include "story/audio/AudioManager.h"
 #include "story/bubbles/TextBubbleLayer.h"
+#include "story/layers/PelkLayer.h"
 #include "story/scenes/PelkScene.h"
 #include "story/settings/SceneManager.h"
 #include "support/StoryStage.h"
@@ -110,15 +111,18 @@ TEST_F(Episode07Door, HomeStopsTheMusic) {
     }
 }
 
-// The town's narrations wait for the tilt and a pause that depends on the language.
-TEST_F(Episode07Door, TheTownsNarrationsStartAfterTheTiltByLanguage) {
+// The town's narrations start a pause after the tilt does, not after it ends: the pause
+// depends on the language, and chapter 0 waits 3 s more before it tilts. A language not yet
+// chosen takes the English pauses.
+TEST_F(Episode07Door, TheTownsNarrationsStartWhileTheCameraTiltsByLanguage) {
     struct Case {
         int language;
         int chapter;
         float seconds;
     };
-    for (const Case c : {Case{PelkLanguageArabic, 0, 17}, Case{PelkLanguageEnglish, 0, 18},
-                         Case{PelkLanguageArabic, 1, 13}, Case{PelkLanguageEnglish, 1, 17}}) {
+    for (const Case c : {Case{PelkLanguageArabic, 0, 5}, Case{PelkLanguageEnglish, 0, 6},
+                         Case{PelkLanguageNotSet, 0, 6}, Case{PelkLanguageArabic, 1, 1},
+                         Case{PelkLanguageEnglish, 1, 5}, Case{PelkLanguageNotSet, 1, 5}}) {
         ASSERT_TRUE(open(kEpisode7, "E07Scene10", c.chapter, c.language));
         const int before = AudioManager::sharedManager()->narrationId();
         play(c.seconds - 0.3f);
@@ -126,6 +130,12 @@ TEST_F(Episode07Door, TheTownsNarrationsStartAfterTheTiltByLanguage) {
             << "language " << c.language << " chapter " << c.chapter;
         play(0.6f);
         EXPECT_NE(AudioManager::sharedManager()->narrationId(), before)
+            << "language " << c.language << " chapter " << c.chapter;
+        // The tilt goes on under the narration to its end, 12 s after it began.
+        const float tiltEnds = c.chapter == 0 ? 3 + 12 : 12;
+        play(tiltEnds - c.seconds);
+        const Point at = scene()->mainLayer->position();
+        EXPECT_FLOAT_EQ(at.y, c.chapter == 0 ? -370 : 0)
             << "language " << c.language << " chapter " << c.chapter;
     }
 }
