@@ -1,13 +1,19 @@
 // The message box, the force-update notice and the plain card: what closes them and what
 // does not, the close button that fires once, and the size keys of each language.
 
+#include <functional>
+
+#include "menus/about/AboutMenuLayer.h"
 #include "menus/dialogs/CustomPopupLayer.h"
 #include "menus/dialogs/ForceUpdateLayer.h"
 #include "menus/dialogs/InstallDialogs.h"
 #include "menus/dialogs/MessageBoxLayer.h"
 #include "menus/mainmenu/MenuBookStage.h"
+#include "menus/settings/SettingsMenuLayer.h"
+#include "menus/splash/AndroidSplashScene.h"
 #include "platform/actions/Actions.h"
 #include "platform/input/TouchDispatcher.h"
+#include "story/bubbles/MessagesManager.h"
 #include "story/scenes/PelkDefaultScene.h"
 
 namespace mokt::test {
@@ -25,6 +31,19 @@ struct Watcher : Creatable<Watcher, Node>, PopupWithOverlayDelegate {
     int hidden = 0;
     void onShowPopupWithOverlay(Layer*) override { ++shown; }
     void onAfterHidePopupWithOverlay(Layer*) override { ++hidden; }
+};
+
+// Whatever lies under a dialog and answers a touch before the scene's own content: a button.
+struct Beneath : Creatable<Beneath, Node>, TouchHandler {
+    int touched = 0;
+    bool setUpNode() {
+        Director::shared().touchDispatcher().addTargetedHandler(this, kMenuTouchPriority, true);
+        return true;
+    }
+    bool touchBegan(Touch*) override {
+        ++touched;
+        return true;
+    }
 };
 
 class DialogsTest : public MenuBookStage {
@@ -81,6 +100,29 @@ TEST_F(DialogsTest, AMessageBoxClosesOnATouchOutsideWithTheScaleOut) {
     EXPECT_FALSE(onStage(box));
     EXPECT_EQ(overlays(), 0u);
     EXPECT_EQ(watcher->hidden, 1);
+}
+
+TEST_F(DialogsTest, EveryDimThatClosesItsDialogKeepsTheTapFromWhatLiesUnderIt) {
+    const std::pair<const char*, std::function<PopupWithOverlayLayer*()>> dialogs[] = {
+        {"message box", [] { return MessageBoxLayer::create("No connection", "Try again."); }},
+        {"settings", [] { return SettingsMenuLayer::create(); }},
+        {"about", [] { return AboutMenuLayer::create(); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        Ref<Beneath> button = Beneath::create();
+        Ref<PopupWithOverlayLayer> dialog = open(make(), 32);
+        const Point outside{5, 5};
+        ASSERT_FALSE(dialog->background->boundingBox().contains(outside));
+        tap(outside);
+        advance(0.4f);
+        EXPECT_FALSE(onStage(dialog));
+        EXPECT_EQ(button->touched, 0);
+        // With the dialog gone, the button answers again.
+        tap(outside);
+        EXPECT_EQ(button->touched, 1);
+        Director::shared().touchDispatcher().removeHandler(button.get());
+    }
 }
 
 TEST_F(DialogsTest, ADialogThatPausesItsSceneStillScalesInAndTheSceneResumesAfterIt) {
@@ -186,6 +228,51 @@ TEST_F(DialogsTest, ThePlainCardHoldsItsTitleAndTextInsideItsBody) {
     const Size inside = card->background->contentSize();
     EXPECT_NEAR(card->titleLabel->position().y + card->titleLabel->contentSize().height / 2,
                 inside.height - 10, 0.5f);
+}
+
+// The splash's failure box over the start button: the tap on the dim closes the box and starts
+// no second download.
+class SplashFailureTest : public MenuBookStage {
+protected:
+    void TearDown() override {
+        MessagesManager::sharedManager()->reset();
+        MenuBookStage::TearDown();
+    }
+};
+
+TEST_F(SplashFailureTest, ATapOnTheFailureBoxsDimOverTheStartButtonStartsNothing) {
+    MessagesManager::sharedManager()->reset();
+    AndroidSplashScene* splash = AndroidSplashScene::create(-1, false);
+    ASSERT_NE(splash, nullptr);
+    show(splash);
+    AndroidSplashLayer* layer = splash->splashLayer();
+    advance(10.5f);
+    ASSERT_TRUE(layer->buttonMenu()->isVisible());
+    const Point start = layer->buttonMenu()->position();
+    const auto downloads = [this] { return callsOf("startDownload").size(); };
+
+    tap(start);
+    ASSERT_EQ(downloads(), 1u);
+    layer->onDownloadFailed();
+    advance(0.5f);
+    const auto box = [splash]() -> MessageBoxLayer* {
+        for (const auto& child : splash->children()) {
+            if (auto* found = dynamic_cast<MessageBoxLayer*>(child.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(box(), nullptr);
+    ASSERT_FALSE(box()->background->boundingBox().contains(start));
+
+    tap(start);
+    advance(0.5f);
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_EQ(downloads(), 1u);
+    // The button is there to try again.
+    tap(start);
+    EXPECT_EQ(downloads(), 2u);
 }
 
 }  // namespace

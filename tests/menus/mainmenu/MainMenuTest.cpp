@@ -304,6 +304,29 @@ TEST_F(MainMenuTest, TheSettingsAndAboutDialogsPauseTheMenuYetScaleInAndTheMenuR
     }
 }
 
+TEST_F(MainMenuTest, ATapOnADialogsDimOverTheOtherButtonOnlyClosesTheDialog) {
+    enter(0, true);
+    advance(0.6f);
+    const Point about = menu->topMenu->convertToWorldSpace(menu->aboutItem->position());
+    const Point settings = menu->topMenu->convertToWorldSpace(menu->settingsItem->position());
+    for (bool settingsFirst : {true, false}) {
+        SCOPED_TRACE(settingsFirst);
+        menu->settingsDialog = nullptr;
+        menu->aboutDialog = nullptr;
+        tap(settingsFirst ? settings : about);
+        advance(0.4f);
+        Ref<PopupWithOverlayLayer> open = settingsFirst ? menu->settingsDialog : menu->aboutDialog;
+        ASSERT_TRUE(open);
+        const Point other = settingsFirst ? about : settings;
+        ASSERT_FALSE(open->background->boundingBox().contains(other));
+
+        tap(other);
+        advance(0.6f);
+        EXPECT_EQ(open->parent(), nullptr);
+        EXPECT_FALSE(settingsFirst ? menu->aboutDialog : menu->settingsDialog);
+    }
+}
+
 TEST_F(MainMenuTest, BubbleButtonsGoThroughTheGateInTheLanguageOfTheMenu) {
     for (int language : {PelkLanguageEnglish, PelkLanguageArabic}) {
         SCOPED_TRACE(language);
