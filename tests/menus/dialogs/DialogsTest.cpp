@@ -1,13 +1,16 @@
 // The message box, the force-update notice and the plain card: what closes them and what
-// does not, the close button that fires once, and the size keys of each language.
+// does not, the close button that fires once, and the size keys of each language. A tap on a
+// dim that closes its dialog reaches nothing under it, and of two dialogs only the upper answers.
 
 #include <functional>
 
 #include "menus/about/AboutMenuLayer.h"
+#include "menus/about/ContactUsLayer.h"
 #include "menus/dialogs/CustomPopupLayer.h"
 #include "menus/dialogs/ForceUpdateLayer.h"
 #include "menus/dialogs/InstallDialogs.h"
 #include "menus/dialogs/MessageBoxLayer.h"
+#include "menus/gate/ParentalGateLayer.h"
 #include "menus/mainmenu/MenuBookStage.h"
 #include "menus/settings/SettingsMenuLayer.h"
 #include "menus/splash/AndroidSplashScene.h"
@@ -123,6 +126,67 @@ TEST_F(DialogsTest, EveryDimThatClosesItsDialogKeepsTheTapFromWhatLiesUnderIt) {
         EXPECT_EQ(button->touched, 1);
         Director::shared().touchDispatcher().removeHandler(button.get());
     }
+}
+
+TEST_F(DialogsTest, ADialogOverAnotherIsTheOnlyOneThatAnswersUntilItHasGone) {
+    installParentalGate(SceneDirectory::shared());
+    Ref<AboutMenuLayer> about = open(AboutMenuLayer::create(), 32);
+    TabView* tabs = about->tabView;
+    tabs->tabClicked(tabs->tabItems()[1]);
+    auto* contact = dynamic_cast<ContactUsLayer*>(tabs->getTabViewArray()[1].get());
+    ASSERT_NE(contact, nullptr);
+    const Point writeToUs = contact->feedbackItem->convertToWorldSpace(
+        {contact->feedbackItem->contentSize().width / 2,
+         contact->feedbackItem->contentSize().height / 2});
+    const Point aboutClose = about->closeMenu->position();
+    const auto gates = [this] {
+        std::vector<ParentalGateLayer*> found;
+        for (const auto& child : scene->children()) {
+            if (auto* gate = dynamic_cast<ParentalGateLayer*>(child.get()); gate) {
+                found.push_back(gate);
+            }
+        }
+        return found;
+    };
+
+    // "Write to us" opens the gate over About.
+    tap(writeToUs);
+    advance(0.4f);
+    ASSERT_EQ(gates().size(), 1u);
+    Ref<ParentalGateLayer> gate = gates()[0];
+    ASSERT_TRUE(gate->background->boundingBox().contains(writeToUs));
+    ASSERT_FALSE(gate->background->boundingBox().contains(aboutClose));
+
+    // The gate's body over "Write to us" and its dim over About's close button: nothing under
+    // the gate answers, and both stay.
+    tap(writeToUs);
+    tap(aboutClose);
+    advance(0.4f);
+    EXPECT_EQ(gates().size(), 1u);
+    EXPECT_TRUE(onStage(about));
+    EXPECT_TRUE(onStage(gate));
+
+    // Its own close button still answers; then About does again.
+    tap(gate->closeMenu->position());
+    advance(0.4f);
+    EXPECT_TRUE(gates().empty());
+    tap(writeToUs);
+    advance(0.4f);
+    EXPECT_EQ(gates().size(), 1u);
+}
+
+TEST_F(DialogsTest, ALoneDialogKeepsItsPriorities) {
+    Ref<MessageBoxLayer> box = open(MessageBoxLayer::create("Title", "Text"), 32);
+    EXPECT_EQ(box->touchPriority(), kDialogPriority);
+    EXPECT_EQ(box->overlay->touchPriority(), kOverlayPriority);
+    EXPECT_EQ(box->closeMenu->touchPriority(), kDialogControlPriority);
+    Ref<ParentalGateLayer> gate = ParentalGateLayer::create(std::nullopt, std::nullopt);
+    box->hideLayer();
+    advance(0.4f);
+    open(gate.get(), 50);
+    EXPECT_EQ(gate->touchPriority(), kDialogPriority);
+    EXPECT_EQ(gate->closeMenu->touchPriority(), ParentalGateLayer::kCloseMenuPriority);
+    EXPECT_EQ(gate->choicesMenu()->touchPriority(), kDialogControlPriority);
 }
 
 TEST_F(DialogsTest, ADialogThatPausesItsSceneStillScalesInAndTheSceneResumesAfterIt) {
