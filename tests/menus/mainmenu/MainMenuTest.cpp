@@ -1,6 +1,6 @@
 // The main menu: its entry in each way it can be entered, the buttons, Play resuming the saved
-// position or offering the download, the taps on the panorama, the dialogs over it and the
-// action buttons of the avatar's bubbles in each language.
+// position (and doing nothing without the episodes), the taps on the panorama, the dialogs over it
+// and the action buttons of the avatar's bubbles in each language.
 
 #include "bridge/OperatorConfig.h"
 #include "episodes/episode01/Episode01.h"
@@ -149,7 +149,7 @@ TEST_F(MainMenuTest, TheWayHomeStartsOnTheGroundWithTheButtonsAndNeverTilts) {
     EXPECT_TRUE(MessagesManager::sharedManager()->hasPendingAvatarShow()) << "the next one waits";
 }
 
-TEST_F(MainMenuTest, MissingOrOutdatedEpisodesBringTheDownloadFirstAndPlayOffersItAgain) {
+TEST_F(MainMenuTest, MissingOrOutdatedEpisodesBringTheDownloadFirstAndPlayDoesNothing) {
     for (bool outdated : {false, true}) {
         SCOPED_TRACE(outdated);
         popups = 0;
@@ -163,16 +163,18 @@ TEST_F(MainMenuTest, MissingOrOutdatedEpisodesBringTheDownloadFirstAndPlayOffers
         EpisodeStateManager::sharedManager()->setMarketIsUpdatedForAllEpisodes(false);
     }
 
-    // Play with the episodes missing: no story, the popup once while it is up.
+    // Play with the episodes missing, the popup up or gone: no story and no second popup.
+    SceneDirectory::shared().episode = [](int) -> PelkEpisode* { return Episode01::create(); };
     UserDefault::shared().setBoolForKey("MoktEpisodesDownloaded", false);
     popups = 0;
     enter(0, true);
     EXPECT_EQ(popups, 1);
     tap(menu->playMenu->position());
-    EXPECT_EQ(popups, 1);
     menu->downloadLayer->removeFromParent();
     tap(menu->playMenu->position());
-    EXPECT_EQ(popups, 2);
+    advance(2);
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(Director::shared().runningScene(), menu.get());
     EXPECT_TRUE(callsOf("sendEvent").empty());
 }
 
