@@ -1,8 +1,9 @@
 #pragma once
 // The modal dialog: a body that scales in over a dimming overlay, three touch priorities (the
 // overlay under the dialog under its controls), and a delegate told when it starts showing and
-// after it has closed. The settings, about and parental-gate dialogs, the message box and the
-// force-update notice stand on it.
+// after it has closed. A dialog shown over another one takes all three before the lower one's,
+// so that only the top dialog answers. The settings, about and parental-gate dialogs, the
+// message box and the force-update notice stand on it.
 
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/MenuItem.h"
@@ -57,8 +58,8 @@ private:
     void finishHiding();
     int levelOverOpenDialogs() const;
 
-    // How many dialogs lie beneath this one, and whether it is open (from showLayer until it
-    // has gone).
+    // How deep this dialog stands over other open ones (0 alone), and whether it is open (from
+    // showLayer until it has gone).
     int stackLevel_ = 0;
     bool open_ = false;
 };
