@@ -125,7 +125,7 @@ void ParentalGateLayer::afterSceneShown() {
 void ParentalGateLayer::showLayer() {
     PopupWithOverlayLayer::showLayer();
     if (closeMenu) {
-        closeMenu->setTouchPriority(kCloseMenuPriority);
+        closeMenu->setTouchPriority(stackedPriority(kCloseMenuPriority));
     }
 }
 

@@ -153,20 +153,16 @@ void MainMenuScene::onAfterHideMusicMuteLayer() {
     panorama->startGui();
 }
 
-bool MainMenuScene::downloadOffered() const { return downloadLayer && downloadLayer->parent(); }
-
 void MainMenuScene::onPlayTouched(MenuItem*) {
     UserDefault& store = UserDefault::shared();
     const int episode = store.getIntegerForKey("episodeIndex", 0);
     const int group = store.getIntegerForKey("episodeSceneIndex", 0);
     const int scene = store.getIntegerForKey("sceneIndex", 0);
     const int chapter = store.getIntegerForKey("chapterIndex", 0);
+    // Until the episodes are installed Play does nothing: the download popup is the way to them.
     if (store.getBoolForKey("MoktEpisodesDownloaded", false)) {
         EpisodeManager::sharedManager()->goToEpisode(episode, group, scene, chapter);
         PelkAPI::sharedAPI()->googleAnalyticSetEvent("UX", "Touch", "Resume");
-    } else if (!downloadOffered()) {
-        // The episodes are not installed: the popup that installs them is the way on.
-        createDownloadEpisodesLayer();
     }
 }
 

@@ -52,8 +52,6 @@ public:
     void onAfterHideMusicMuteLayer() override;
 
 private:
-    // Whether the popup that installs the episodes is up (and so Play waits for it).
-    bool downloadOffered() const;
     Ref<PopupWithOverlayLayer> openDialog(PopupWithOverlayLayer* dialog);
 };
 

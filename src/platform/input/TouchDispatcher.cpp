@@ -277,15 +277,18 @@ void TouchDispatcher::began(const std::vector<Registration*>& snapshot, LiveTouc
         if (!keep) {
             continue;
         }
+        // The registration as it stood when the touch was offered decides: a dim that closes
+        // its dialog turns its own touches off while it claims, and the tap must not fall
+        // through to a button beneath.
+        const bool swallows = registration->swallows;
         if (!registration->targeted->touchBegan(touch)) {
             continue;
         }
-        // A handler that removed itself while claiming gets nothing more.
-        if (registration->removed) {
-            continue;
+        // A handler that removed itself while claiming gets nothing more of this touch.
+        if (!registration->removed) {
+            registration->claimed.push_back(touch->id());
         }
-        registration->claimed.push_back(touch->id());
-        if (registration->swallows) {
+        if (swallows) {
             live.swallowed = true;
             return;
         }

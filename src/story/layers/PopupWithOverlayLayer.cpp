@@ -1,5 +1,8 @@
 #include "story/layers/PopupWithOverlayLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/actions/Actions.h"
 #include "platform/scene/Director.h"
 #include "story/audio/AudioManager.h"
@@ -34,8 +37,14 @@ void PopupWithOverlayLayer::showLayer() {
     if (TouchLayer* dim = overlay.get()) {
         pauseTree(dim, false);
     }
+    // Over another dialog, only this one answers until it has gone.
+    stackLevel_ = levelOverOpenDialogs();
+    open_ = true;
+    if (TouchLayer* dim = overlay.get()) {
+        dim->setTouchPriority(stackedPriority(kOverlayPriority));
+    }
     setTouchMode(TouchMode::OneByOne);
-    setTouchPriority(kDialogPriority);
+    setTouchPriority(stackedPriority(kDialogPriority));
     setTouchEnabled(true);
     setScale(0);
     runAction(sequence(easeInOut(scaleTo(kScaleSeconds, 1), 3),
@@ -43,7 +52,28 @@ void PopupWithOverlayLayer::showLayer() {
     if (TouchLayer* dim = overlay.get()) {
         dim->show(kScaleSeconds);
     }
-    correctTouchPriority(this);
+    correctTouchPriority(this, stackedPriority(kDialogControlPriority));
+}
+
+int PopupWithOverlayLayer::levelOverOpenDialogs() const {
+    const Node* root = this;
+    while (root->parent()) {
+        root = root->parent();
+    }
+    int level = 0;
+    std::vector<const Node*> pending{root};
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        const auto* dialog = dynamic_cast<const PopupWithOverlayLayer*>(node);
+        if (dialog && dialog != this && dialog->open_) {
+            level = std::max(level, dialog->stackLevel_ + 1);
+        }
+        for (const auto& child : node->children()) {
+            pending.push_back(child.get());
+        }
+    }
+    return level;
 }
 
 void PopupWithOverlayLayer::finishShowing() { afterShowLayer(); }
@@ -61,6 +91,7 @@ void PopupWithOverlayLayer::finishHiding() { afterHideLayer(); }
 
 void PopupWithOverlayLayer::afterHideLayer() {
     Ref<PopupWithOverlayLayer> keep = this;
+    open_ = false;
     if (PopupWithOverlayDelegate* listener = delegate.get()) {
         listener->onAfterHidePopupWithOverlay(this);
     }
@@ -87,12 +118,12 @@ void PopupWithOverlayLayer::onCloseTouched(MenuItem* item) {
     hideLayer();
 }
 
-void PopupWithOverlayLayer::correctTouchPriority(Node* node) {
+void PopupWithOverlayLayer::correctTouchPriority(Node* node, int priority) {
     for (const auto& child : node->children()) {
         if (auto* layer = dynamic_cast<Layer*>(child.get())) {
-            layer->setTouchPriority(kDialogControlPriority);
+            layer->setTouchPriority(priority);
         }
-        correctTouchPriority(child);
+        correctTouchPriority(child, priority);
     }
 }
 
@@ -112,6 +143,7 @@ bool PopupWithOverlayLayer::touchBegan(Touch* touch) {
 
 void PopupWithOverlayLayer::leaveScene() {
     GuiBaseLayer::leaveScene();
+    open_ = false;
     delegate = nullptr;
 }
 

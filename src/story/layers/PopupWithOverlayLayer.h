@@ -1,8 +1,9 @@
 #pragma once
 // The modal dialog: a body that scales in over a dimming overlay, three touch priorities (the
 // overlay under the dialog under its controls), and a delegate told when it starts showing and
-// after it has closed. The settings, about and parental-gate dialogs, the message box and the
-// force-update notice stand on it.
+// after it has closed. A dialog shown over another one takes all three before the lower one's,
+// so that only the top dialog answers. The settings, about and parental-gate dialogs, the
+// message box and the force-update notice stand on it.
 
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/MenuItem.h"
@@ -16,6 +17,11 @@ inline constexpr int kOverlayZ = 31;
 inline constexpr int kOverlayPriority = -138;
 inline constexpr int kDialogPriority = -148;
 inline constexpr int kDialogControlPriority = -158;
+// A dialog that shows over another one is asked for touches before all of the one beneath:
+// each of its priorities moves this much lower for every dialog under it. It is more than a
+// dialog's own priorities span (from its dim down to the gate's close button), so that a tap on
+// the upper dialog's body or dim reaches nothing of the lower one.
+inline constexpr int kStackedDialogStep = 100;
 // Dialog titles, texts and button labels.
 inline constexpr Color3B kDialogTextColor{104, 48, 50};
 
@@ -38,7 +44,10 @@ public:
 
     void onCloseTouched(MenuItem* item);
     // Every layer inside (menus are layers) at the controls' priority, depth first.
-    static void correctTouchPriority(Node* node);
+    static void correctTouchPriority(Node* node, int priority = kDialogControlPriority);
+    // A priority of this dialog as it stands here: unchanged for a lone dialog, moved before
+    // the dialogs that were open beneath it when it began to show.
+    int stackedPriority(int priority) const { return priority - stackLevel_ * kStackedDialogStep; }
 
     void afterSceneShown() override;
     void leaveScene() override;
@@ -47,6 +56,12 @@ public:
 private:
     void finishShowing();
     void finishHiding();
+    int levelOverOpenDialogs() const;
+
+    // How deep this dialog stands over other open ones (0 alone), and whether it is open (from
+    // showLayer until it has gone).
+    int stackLevel_ = 0;
+    bool open_ = false;
 };
 
 }  // namespace mokt

@@ -1,13 +1,22 @@
 // The message box, the force-update notice and the plain card: what closes them and what
-// does not, the close button that fires once, and the size keys of each language.
+// does not, the close button that fires once, and the size keys of each language. A tap on a
+// dim that closes its dialog reaches nothing under it, and of two dialogs only the upper answers.
 
+#include <functional>
+
+#include "menus/about/AboutMenuLayer.h"
+#include "menus/about/ContactUsLayer.h"
 #include "menus/dialogs/CustomPopupLayer.h"
 #include "menus/dialogs/ForceUpdateLayer.h"
 #include "menus/dialogs/InstallDialogs.h"
 #include "menus/dialogs/MessageBoxLayer.h"
+#include "menus/gate/ParentalGateLayer.h"
 #include "menus/mainmenu/MenuBookStage.h"
+#include "menus/settings/SettingsMenuLayer.h"
+#include "menus/splash/AndroidSplashScene.h"
 #include "platform/actions/Actions.h"
 #include "platform/input/TouchDispatcher.h"
+#include "story/bubbles/MessagesManager.h"
 #include "story/scenes/PelkDefaultScene.h"
 
 namespace mokt::test {
@@ -25,6 +34,19 @@ struct Watcher : Creatable<Watcher, Node>, PopupWithOverlayDelegate {
     int hidden = 0;
     void onShowPopupWithOverlay(Layer*) override { ++shown; }
     void onAfterHidePopupWithOverlay(Layer*) override { ++hidden; }
+};
+
+// Whatever lies under a dialog and answers a touch before the scene's own content: a button.
+struct Beneath : Creatable<Beneath, Node>, TouchHandler {
+    int touched = 0;
+    bool setUpNode() {
+        Director::shared().touchDispatcher().addTargetedHandler(this, kMenuTouchPriority, true);
+        return true;
+    }
+    bool touchBegan(Touch*) override {
+        ++touched;
+        return true;
+    }
 };
 
 class DialogsTest : public MenuBookStage {
@@ -81,6 +103,90 @@ TEST_F(DialogsTest, AMessageBoxClosesOnATouchOutsideWithTheScaleOut) {
     EXPECT_FALSE(onStage(box));
     EXPECT_EQ(overlays(), 0u);
     EXPECT_EQ(watcher->hidden, 1);
+}
+
+TEST_F(DialogsTest, EveryDimThatClosesItsDialogKeepsTheTapFromWhatLiesUnderIt) {
+    const std::pair<const char*, std::function<PopupWithOverlayLayer*()>> dialogs[] = {
+        {"message box", [] { return MessageBoxLayer::create("No connection", "Try again."); }},
+        {"settings", [] { return SettingsMenuLayer::create(); }},
+        {"about", [] { return AboutMenuLayer::create(); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        Ref<Beneath> button = Beneath::create();
+        Ref<PopupWithOverlayLayer> dialog = open(make(), 32);
+        const Point outside{5, 5};
+        ASSERT_FALSE(dialog->background->boundingBox().contains(outside));
+        tap(outside);
+        advance(0.4f);
+        EXPECT_FALSE(onStage(dialog));
+        EXPECT_EQ(button->touched, 0);
+        // With the dialog gone, the button answers again.
+        tap(outside);
+        EXPECT_EQ(button->touched, 1);
+        Director::shared().touchDispatcher().removeHandler(button.get());
+    }
+}
+
+TEST_F(DialogsTest, ADialogOverAnotherIsTheOnlyOneThatAnswersUntilItHasGone) {
+    installParentalGate(SceneDirectory::shared());
+    Ref<AboutMenuLayer> about = open(AboutMenuLayer::create(), 32);
+    TabView* tabs = about->tabView;
+    tabs->tabClicked(tabs->tabItems()[1]);
+    auto* contact = dynamic_cast<ContactUsLayer*>(tabs->getTabViewArray()[1].get());
+    ASSERT_NE(contact, nullptr);
+    const Point writeToUs = contact->feedbackItem->convertToWorldSpace(
+        {contact->feedbackItem->contentSize().width / 2,
+         contact->feedbackItem->contentSize().height / 2});
+    const Point aboutClose = about->closeMenu->position();
+    const auto gates = [this] {
+        std::vector<ParentalGateLayer*> found;
+        for (const auto& child : scene->children()) {
+            if (auto* gate = dynamic_cast<ParentalGateLayer*>(child.get()); gate) {
+                found.push_back(gate);
+            }
+        }
+        return found;
+    };
+
+    // "Write to us" opens the gate over About.
+    tap(writeToUs);
+    advance(0.4f);
+    ASSERT_EQ(gates().size(), 1u);
+    Ref<ParentalGateLayer> gate = gates()[0];
+    ASSERT_TRUE(gate->background->boundingBox().contains(writeToUs));
+    ASSERT_FALSE(gate->background->boundingBox().contains(aboutClose));
+
+    // The gate's body over "Write to us" and its dim over About's close button: nothing under
+    // the gate answers, and both stay.
+    tap(writeToUs);
+    tap(aboutClose);
+    advance(0.4f);
+    EXPECT_EQ(gates().size(), 1u);
+    EXPECT_TRUE(onStage(about));
+    EXPECT_TRUE(onStage(gate));
+
+    // Its own close button still answers; then About does again.
+    tap(gate->closeMenu->position());
+    advance(0.4f);
+    EXPECT_TRUE(gates().empty());
+    tap(writeToUs);
+    advance(0.4f);
+    EXPECT_EQ(gates().size(), 1u);
+}
+
+TEST_F(DialogsTest, ALoneDialogKeepsItsPriorities) {
+    Ref<MessageBoxLayer> box = open(MessageBoxLayer::create("Title", "Text"), 32);
+    EXPECT_EQ(box->touchPriority(), kDialogPriority);
+    EXPECT_EQ(box->overlay->touchPriority(), kOverlayPriority);
+    EXPECT_EQ(box->closeMenu->touchPriority(), kDialogControlPriority);
+    Ref<ParentalGateLayer> gate = ParentalGateLayer::create(std::nullopt, std::nullopt);
+    box->hideLayer();
+    advance(0.4f);
+    open(gate.get(), 50);
+    EXPECT_EQ(gate->touchPriority(), kDialogPriority);
+    EXPECT_EQ(gate->closeMenu->touchPriority(), ParentalGateLayer::kCloseMenuPriority);
+    EXPECT_EQ(gate->choicesMenu()->touchPriority(), kDialogControlPriority);
 }
 
 TEST_F(DialogsTest, ADialogThatPausesItsSceneStillScalesInAndTheSceneResumesAfterIt) {
@@ -186,6 +292,51 @@ TEST_F(DialogsTest, ThePlainCardHoldsItsTitleAndTextInsideItsBody) {
     const Size inside = card->background->contentSize();
     EXPECT_NEAR(card->titleLabel->position().y + card->titleLabel->contentSize().height / 2,
                 inside.height - 10, 0.5f);
+}
+
+// The splash's failure box over the start button: the tap on the dim closes the box and starts
+// no second download.
+class SplashFailureTest : public MenuBookStage {
+protected:
+    void TearDown() override {
+        MessagesManager::sharedManager()->reset();
+        MenuBookStage::TearDown();
+    }
+};
+
+TEST_F(SplashFailureTest, ATapOnTheFailureBoxsDimOverTheStartButtonStartsNothing) {
+    MessagesManager::sharedManager()->reset();
+    AndroidSplashScene* splash = AndroidSplashScene::create(-1, false);
+    ASSERT_NE(splash, nullptr);
+    show(splash);
+    AndroidSplashLayer* layer = splash->splashLayer();
+    advance(10.5f);
+    ASSERT_TRUE(layer->buttonMenu()->isVisible());
+    const Point start = layer->buttonMenu()->position();
+    const auto downloads = [this] { return callsOf("startDownload").size(); };
+
+    tap(start);
+    ASSERT_EQ(downloads(), 1u);
+    layer->onDownloadFailed();
+    advance(0.5f);
+    const auto box = [splash]() -> MessageBoxLayer* {
+        for (const auto& child : splash->children()) {
+            if (auto* found = dynamic_cast<MessageBoxLayer*>(child.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(box(), nullptr);
+    ASSERT_FALSE(box()->background->boundingBox().contains(start));
+
+    tap(start);
+    advance(0.5f);
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_EQ(downloads(), 1u);
+    // The button is there to try again.
+    tap(start);
+    EXPECT_EQ(downloads(), 2u);
 }
 
 }  // namespace

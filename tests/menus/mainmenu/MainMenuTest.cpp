@@ -1,6 +1,6 @@
 // The main menu: its entry in each way it can be entered, the buttons, Play resuming the saved
-// position or offering the download, the taps on the panorama, the dialogs over it and the
-// action buttons of the avatar's bubbles in each language.
+// position (and doing nothing without the episodes), the taps on the panorama, the dialogs over it
+// and the action buttons of the avatar's bubbles in each language.
 
 #include "bridge/OperatorConfig.h"
 #include "episodes/episode01/Episode01.h"
@@ -149,7 +149,7 @@ TEST_F(MainMenuTest, TheWayHomeStartsOnTheGroundWithTheButtonsAndNeverTilts) {
     EXPECT_TRUE(MessagesManager::sharedManager()->hasPendingAvatarShow()) << "the next one waits";
 }
 
-TEST_F(MainMenuTest, MissingOrOutdatedEpisodesBringTheDownloadFirstAndPlayOffersItAgain) {
+TEST_F(MainMenuTest, MissingOrOutdatedEpisodesBringTheDownloadFirstAndPlayDoesNothing) {
     for (bool outdated : {false, true}) {
         SCOPED_TRACE(outdated);
         popups = 0;
@@ -163,16 +163,18 @@ TEST_F(MainMenuTest, MissingOrOutdatedEpisodesBringTheDownloadFirstAndPlayOffers
         EpisodeStateManager::sharedManager()->setMarketIsUpdatedForAllEpisodes(false);
     }
 
-    // Play with the episodes missing: no story, the popup once while it is up.
+    // Play with the episodes missing, the popup up or gone: no story and no second popup.
+    SceneDirectory::shared().episode = [](int) -> PelkEpisode* { return Episode01::create(); };
     UserDefault::shared().setBoolForKey("MoktEpisodesDownloaded", false);
     popups = 0;
     enter(0, true);
     EXPECT_EQ(popups, 1);
     tap(menu->playMenu->position());
-    EXPECT_EQ(popups, 1);
     menu->downloadLayer->removeFromParent();
     tap(menu->playMenu->position());
-    EXPECT_EQ(popups, 2);
+    advance(2);
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(Director::shared().runningScene(), menu.get());
     EXPECT_TRUE(callsOf("sendEvent").empty());
 }
 
@@ -301,6 +303,29 @@ TEST_F(MainMenuTest, TheSettingsAndAboutDialogsPauseTheMenuYetScaleInAndTheMenuR
         const int frame = menu->panorama->sun->currentFrame();
         advance(0.5f);
         EXPECT_NE(menu->panorama->sun->currentFrame(), frame);
+    }
+}
+
+TEST_F(MainMenuTest, ATapOnADialogsDimOverTheOtherButtonOnlyClosesTheDialog) {
+    enter(0, true);
+    advance(0.6f);
+    const Point about = menu->topMenu->convertToWorldSpace(menu->aboutItem->position());
+    const Point settings = menu->topMenu->convertToWorldSpace(menu->settingsItem->position());
+    for (bool settingsFirst : {true, false}) {
+        SCOPED_TRACE(settingsFirst);
+        menu->settingsDialog = nullptr;
+        menu->aboutDialog = nullptr;
+        tap(settingsFirst ? settings : about);
+        advance(0.4f);
+        Ref<PopupWithOverlayLayer> open = settingsFirst ? menu->settingsDialog : menu->aboutDialog;
+        ASSERT_TRUE(open);
+        const Point other = settingsFirst ? about : settings;
+        ASSERT_FALSE(open->background->boundingBox().contains(other));
+
+        tap(other);
+        advance(0.6f);
+        EXPECT_EQ(open->parent(), nullptr);
+        EXPECT_FALSE(settingsFirst ? menu->aboutDialog : menu->settingsDialog);
     }
 }
 

@@ -164,6 +164,53 @@ TEST_F(Stage, HandlerRemovedDuringDispatchDoesNotFireAndGetsNothingMore) {
     EXPECT_FALSE(dispatcher().isRegistered(third.get()));
 }
 
+// A dim that closes its dialog turns its own touches off while it claims the tap: the tap is
+// still its own, and nothing behind it (a button under the dim) may see it.
+TEST_F(Stage, ASwallowingClaimerSwallowsWhateverItDoesToItsRegistrationWhileClaiming) {
+    struct Change {
+        const char* name;
+        std::function<void(Probe*)> apply;
+        bool follows;  // the claim stands: the touch's moves and end come to the dim
+    };
+    const Change changes[] = {
+        {"RemovesItself", [](Probe* dim) { dispatcher().removeHandler(dim); }, false},
+        {"RemovesAndRegistersAgain",
+         [](Probe* dim) {
+             dispatcher().removeHandler(dim);
+             dispatcher().addTargetedHandler(dim, 0, true);
+         },
+         false},
+        {"StopsSwallowing", [](Probe* dim) { dispatcher().setSwallows(dim, false); }, true},
+        {"MovesItsPriority", [](Probe* dim) { dispatcher().setPriority(dim, 50); }, true},
+        {"ClearsEverything", [](Probe*) { dispatcher().removeAll(); }, false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        events.clear();
+        dispatcher().removeAll();
+        Ref<Probe> button = Probe::create(&events, "button");
+        Ref<Crowd> crowd = Crowd::create(&events, "crowd");
+        Ref<Probe> dim = Probe::create(&events, "dim");
+        dispatcher().addTargetedHandler(button, 20, true);
+        dispatcher().addStandardHandler(crowd, 30);
+        dispatcher().addTargetedHandler(dim, 0, true);
+        Probe* self = dim.get();
+        dim->onBegan = [&change, self] {
+            self->onBegan = nullptr;
+            change.apply(self);
+        };
+        dispatcher().touchesBegan({{1, {}}});
+        dispatcher().touchesMoved({{1, {1, 1}}});
+        dispatcher().touchesEnded({{1, {1, 1}}});
+        Log expected{"dim began 1"};
+        if (change.follows) {
+            expected.insert(expected.end(), {"dim moved 1", "dim ended 1"});
+        }
+        EXPECT_EQ(events, expected);
+        EXPECT_EQ(dispatcher().liveTouchCount(), 0u);
+    }
+}
+
 TEST_F(Stage, HandlerAddedDuringDispatchWaitsForTheNextTouch) {
     Ref<Probe> early = Probe::create(&events, "early");
     Ref<Probe> late = Probe::create(&events, "late");

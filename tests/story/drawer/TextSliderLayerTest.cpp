@@ -6,6 +6,8 @@
 
 #include "DrawerFixture.h"
 #include "platform/files/UserDefault.h"
+#include "platform/input/TouchDispatcher.h"
+#include "platform/widgets/Menu.h"
 #include "story/drawer/DrawerPieces.h"
 #include "story/drawer/TabelViewDialogCell.h"
 #include "story/drawer/TabelViewEpisodeCell.h"
@@ -17,6 +19,19 @@ namespace {
 using test::DrawerFixture;
 
 using Strings = std::vector<std::string>;
+
+// A button of the scene under the drawer's dim.
+struct Beneath : Creatable<Beneath, Node>, TouchHandler {
+    int touched = 0;
+    bool setUpNode() {
+        Director::shared().touchDispatcher().addTargetedHandler(this, kMenuTouchPriority, true);
+        return true;
+    }
+    bool touchBegan(Touch*) override {
+        ++touched;
+        return true;
+    }
+};
 
 class TextSliderLayerTest : public DrawerFixture {
 protected:
@@ -54,9 +69,11 @@ TEST_F(TextSliderLayerTest, OpensAndClosesTellingTheHostAndDimmingTheScene) {
     EXPECT_EQ(dim()->opacity(), 150);
     EXPECT_EQ(hostCalls("sendScreen"), (Strings{"sendScreen Episode Slider"}));
 
-    // A tap on the dimmed scene, left of the drawer, closes it.
+    // A tap on the dimmed scene, left of the drawer, closes it and reaches nothing under it.
+    Ref<Beneath> button = Beneath::create();
     tap({40, 200});
     advance(0.5f);
+    EXPECT_EQ(button->touched, 0);
     EXPECT_FALSE(drawer->isOpen());
     EXPECT_FLOAT_EQ(drawer->position().x, windowWidth());
     EXPECT_EQ(dim()->opacity(), 0);
