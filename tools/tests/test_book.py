@@ -421,6 +421,38 @@ class BubblePlacement(unittest.TestCase):
         self.assertEqual(self.place([], [(375, 130), (225, 130)], present=[0])[1:], (164, 1))
 
 
+class CourtBubbles(unittest.TestCase):
+    """The court of episode 5 is seen at half size, with Ird and Lesmar standing just below the
+    faces of the priest and the queen: a bubble there has room for one line."""
+
+    def test_no_bubble_of_the_court_hides_a_face_and_each_arrow_is_its_speakers(self):
+        book = Book(CONTENT)
+        path = os.path.join(CONTENT, 'scenes', 'E05S13C01.yaml')
+        with open(path, encoding='utf-8') as f:
+            data = yaml.safe_load(f)
+        reader = SceneReader(path, data, book.kit, book, 5)
+        out = reader.read()
+        figures = {name: node for name, node in reader.nodes.items() if node['figure']}
+        for index, chapter in enumerate(data['chapters']):
+            speaker = (chapter or {}).get('speaker')
+            if speaker is None:
+                continue
+            others = [node for name, node in figures.items() if name != speaker]
+            hx, top = reader.head(figures[speaker])
+            for lang in ('en', 'ar'):
+                for sub in out.chapters[lang][index]['subText']:
+                    width, height = book.measure(sub['text'], lang, 150.0)
+                    w, h = width - 20 + 36, abs(height - 20) + 36
+                    bubble = sub['bubble']
+                    x, y = bubble['position']['x'], bubble['position']['y']
+                    # The arrow's tip: 23 points in from the end it hangs at, 10 below the bubble.
+                    tip = (x + w - 22.8 if bubble['arrowFlip'] else x + 22.8, y - 10)
+                    with self.subTest(chapter=index, lang=lang, text=sub['text']):
+                        self.assertEqual(reader.heads_under(x, y, w, h, others), 0)
+                        self.assertLessEqual(abs(tip[0] - hx), 10)
+                        self.assertFalse(reader.nearer_head(tip, top, others))
+
+
 class BadDescriptions(unittest.TestCase):
     """Each broken description stops the build with its file and the reason."""
 
