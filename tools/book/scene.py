@@ -23,11 +23,11 @@ BUBBLE_TIP = 0.3  # where the arrow's tip stands across its width, from the left
 BUBBLE_WRAP = 150.0
 ARROW_CANVAS = (30.0, 36.0)
 # How far a bubble keeps from the scenery's figures, and how far its arrow's tip may slide from
-# the middle of the speaker's head (a head is 30 points wide) to keep it so.
+# the middle of the speaker's head (a face is some 30 points wide) to keep it so.
 ROOM_GAP = 3.0
 ARROW_SLIDE = 10
 # A raised bubble's arrow reads as its speaker's while its tip stands further from any other
-# head than from the speaker's by at least this much (half a head).
+# head than from the speaker's by at least this much (half a face).
 ARROW_CLEAR = 15.0
 
 
@@ -337,7 +337,8 @@ class SceneReader:
         if shown is not None and not all(isinstance(n, int) and not isinstance(n, bool) for n in shown):
             c.fail('%s: "shown" lists chapter numbers' % where)
         self.nodes[name] = {
-            'at': at, 'height': height, 'look': look, 'figure': node.get('figure'), 'shown': shown,
+            'at': at, 'height': height, 'head': self.head_of(parts, flip), 'look': look,
+            'figure': node.get('figure'), 'shown': shown,
             'voice': c.get(node, 'voice', dict, where, {}),
             'called': c.get(node, 'called', str, where, name[:1].upper() + name[1:]),
             'sections': set(sections), 'parts': parts, 'flip': flip,
@@ -354,6 +355,21 @@ class SceneReader:
             # The sections in which it sits in its place, for the room it takes there.
             'placed': placed, 'shift': shift, 'stays': self.stays,
         }
+
+    def head_of(self, parts, flip):
+        """The rectangle (x0, y0, x1, y1) that a figure's head takes, from its feet: its face,
+        hair, beard, mouth and headdress as drawn, chin included (the whole figure when it has
+        no such part, as a bird)."""
+        heads = [p for p in parts if p[0].split('_')[0] in anim.HEADS] or parts
+        boxes = []
+        for part in heads:
+            (w, h), pat = self.kit.pieces[part[1]].size, part[2]
+            scale = part[4] if len(part) > 4 else 1.0
+            x = -pat[0] if flip else pat[0]
+            w, h = w * scale / 2, h * scale / 2
+            boxes.append((x - w, pat[1] - h, x + w, pat[1] + h))
+        return (min(b[0] for b in boxes), min(b[1] for b in boxes),
+                max(b[2] for b in boxes), max(b[3] for b in boxes)) if boxes else None
 
     def piece_svg(self, piece, look, flip):
         svg = self.kit.svg(piece, look, self.path)
@@ -695,10 +711,13 @@ class SceneReader:
 
     # -- placement of bubbles and arrows -------------------------------------------
 
-    def head(self, node):
-        x, y = node['at'][0], node['at'][1] + node['height']
+    def seen(self, x, y):
+        """Where the scene's framing shows a point of the layer."""
         scale, layer = self.framing
         return CENTRE[0] + scale * (x - CENTRE[0]) + layer[0], CENTRE[1] + scale * (y - CENTRE[1]) + layer[1]
+
+    def head(self, node):
+        return self.seen(node['at'][0], node['at'][1] + node['height'])
 
     def arrow_point(self, speaker, framing=None):
         if speaker not in self.nodes:
@@ -739,8 +758,8 @@ class SceneReader:
         present = others if present is None else present
         on_head = self.heads_under(x, y, bw, bh, present) > 0
         if on_head or self.touches(x, y, bw, bh, room):
-            # Moved off a head, it keeps the gap that it keeps from the scenery: a head is
-            # drawn a little wider than it is counted.
+            # Moved off a head, it keeps the gap that it keeps from the scenery, so that it does
+            # not come to rest against the face it gave way to.
             x, y, direction = self.clear_of(room, present, (hx, top), y, bw, bh, tip, (x, direction),
                                             ROOM_GAP if on_head else 0.0)
             flip = direction == 1
@@ -793,12 +812,13 @@ class SceneReader:
         return x, y, direction
 
     def head_box(self, node):
-        """The rectangle (x0, y0, x1, y1) of the screen that a figure's head takes: 30 points
-        wide and 30 deep under the figure's top at full size, smaller as the framing draws the
-        figure smaller."""
-        hx, top = self.head(node)
-        size = 30.0 * node.get('drawn', 1.0) * self.framing[0]
-        return hx - size / 2, top - size, hx + size / 2, top
+        """The rectangle (x0, y0, x1, y1) of the screen that a figure's head takes, down to
+        its chin, smaller as the framing draws the figure smaller."""
+        x0, y0, x1, y1 = node['head']
+        size = node.get('drawn', 1.0)
+        (ax, ay), (bx, by) = [self.seen(node['at'][0] + x * size, node['at'][1] + y * size)
+                              for x, y in ((x0, y0), (x1, y1))]
+        return ax, ay, bx, by
 
     def heads_under(self, x, y, width, height, others, gap=0.0):
         """How many of the other figures' heads a bubble with its lower left corner at (x, y)

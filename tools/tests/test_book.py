@@ -330,17 +330,22 @@ class BuiltBook(unittest.TestCase):
 
 class BubblePlacement(unittest.TestCase):
     """Where a speaker's bubble stands, with a bubble 100 x 40 points and a speaker whose
-    head is at (300, 150): above and right of the head, clear of the scenery's figures."""
+    head is at (300, 150): above and right of the head, clear of the scenery's figures. The
+    figures' heads are 30 points wide and 30 deep under their tops unless a case draws one
+    otherwise."""
 
     class Metrics:
         def measure(self, text, lang, wrap):
             return 84.0, 24.0  # a bubble of 100 x 40 points
 
-    def place(self, room, others=(), at=(300.0, 100.0), present=None, scale=1.0):
+    HEAD = (-15.0, 20.0, 15.0, 50.0)
+
+    def place(self, room, others=(), at=(300.0, 100.0), present=None, scale=1.0, heads=None):
         reader = SceneReader('scene.yaml', {}, None, self.Metrics(), 1)
         reader.framing = (scale, [0.0, 0.0])
-        speaker = {'at': list(at), 'height': 50.0}
-        figures = [{'at': list(o), 'height': 50.0} for o in others]
+        speaker = {'at': list(at), 'height': 50.0, 'head': self.HEAD}
+        figures = [{'at': list(o), 'height': 50.0, 'head': (heads or {}).get(i, self.HEAD)}
+                   for i, o in enumerate(others)]
         on_stage = None if present is None else [figures[i] for i in present]
         bubble = reader.bubble(speaker, 'a line', 'en', figures, room, on_stage)
         return bubble['position']['x'], bubble['position']['y'], bubble['arrowDirection']
@@ -398,11 +403,54 @@ class BubblePlacement(unittest.TestCase):
         self.assertEqual(self.place([], [(470, 130)], scale=0.5), half)
         self.assertNotEqual(self.place([], [(460, 130)], scale=0.5), half)
 
+    def test_a_head_counts_down_to_its_chin(self):
+        # A bystander above and right of the speaker, whose face under a scarf reaches 40 points
+        # below its top at (350, 234): the free place (up to y 204) would hide its chin, so the
+        # bubble turns to the left of the speaker's head, 3 points clear of that face.
+        chin = {0: (-15.0, 10.0, 15.0, 50.0)}
+        x, y, d = self.place([], [(350, 184)], heads=chin)
+        self.assertEqual((y, d), (164, 1), (x, y, d))
+        self.assertLessEqual(x + 100, 332)
+        # Its top 30 points deep, the same bystander is clear of the free place.
+        self.assertEqual(self.place([], [(350, 184)]), (277, 164, 0))
+
     def test_a_figure_off_stage_takes_no_room_but_keeps_the_side_it_chose(self):
         # Over a hidden figure's head the bubble stays where the heads put it ...
         self.assertEqual(self.place([], [(375, 130), (225, 130)], present=[]), (277, 164, 0))
         # ... and off one on stage it turns to the side where only a hidden one stands.
         self.assertEqual(self.place([], [(375, 130), (225, 130)], present=[0])[1:], (164, 1))
+
+
+class CourtBubbles(unittest.TestCase):
+    """The court of episode 5 is seen at half size, with Ird and Lesmar standing just below the
+    faces of the priest and the queen: a bubble there has room for one line."""
+
+    def test_no_bubble_of_the_court_hides_a_face_and_each_arrow_is_its_speakers(self):
+        book = Book(CONTENT)
+        path = os.path.join(CONTENT, 'scenes', 'E05S13C01.yaml')
+        with open(path, encoding='utf-8') as f:
+            data = yaml.safe_load(f)
+        reader = SceneReader(path, data, book.kit, book, 5)
+        out = reader.read()
+        figures = {name: node for name, node in reader.nodes.items() if node['figure']}
+        for index, chapter in enumerate(data['chapters']):
+            speaker = (chapter or {}).get('speaker')
+            if speaker is None:
+                continue
+            others = [node for name, node in figures.items() if name != speaker]
+            hx, top = reader.head(figures[speaker])
+            for lang in ('en', 'ar'):
+                for sub in out.chapters[lang][index]['subText']:
+                    width, height = book.measure(sub['text'], lang, 150.0)
+                    w, h = width - 20 + 36, abs(height - 20) + 36
+                    bubble = sub['bubble']
+                    x, y = bubble['position']['x'], bubble['position']['y']
+                    # The arrow's tip: 23 points in from the end it hangs at, 10 below the bubble.
+                    tip = (x + w - 22.8 if bubble['arrowFlip'] else x + 22.8, y - 10)
+                    with self.subTest(chapter=index, lang=lang, text=sub['text']):
+                        self.assertEqual(reader.heads_under(x, y, w, h, others), 0)
+                        self.assertLessEqual(abs(tip[0] - hx), 10)
+                        self.assertFalse(reader.nearer_head(tip, top, others))
 
 
 class BadDescriptions(unittest.TestCase):
