@@ -4,6 +4,7 @@
 // Checked point by point over the window, in every asset set, with the game's own catch rule
 // and the rounds the watchmen really walk.
 
+#include <algorithm>
 #include <queue>
 
 #include "minigames/escape/EscapeStage.h"

@@ -3,7 +3,7 @@
 // escape game and one plain scene after it, and helpers that play it through touches: two
 // children, one who watches the lamps and waits, one who walks on without waiting.
 
-#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "minigames/MazeStage.h"
