@@ -53,7 +53,7 @@ TEST_F(EscapeFairnessTest, AWatchingChildWinsAndAStraightWalkerMostlyLoses) {
         watchingWins, kSeeds, watchingWins ? watchingSeconds / watchingWins : 0.0f, watchingCatches,
         straightWins, kSeeds, straightCatches, straightWalks);
     EXPECT_GE(watchingWins, 18);
-    EXPECT_LE(straightWins, 8) << "most straight walkers lose";
+    EXPECT_LT(straightWins * 2, kSeeds) << "most straight walkers lose";
     EXPECT_GE(straightCatches * 4, straightWalks * 3)
         << "three straight walks in four end in a catch";
 }
