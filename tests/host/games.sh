@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The three games in the real host, headless, played through the host's own inputs as a person
-# with a mouse and the arrow keys would: the escape walk won by taps that wait for the first
-# lamp to pass, the falling dates won by tilting to and fro and shaking for each shower, and
-# the maze steered by taps (it is not won here: its dogs roam at random and a script cannot
+# with a mouse and the arrow keys would: the escape walk won by taps that wait for each lamp,
+# the falling dates won by tilting to and fro and shaking for each shower, and the maze
+# steered by taps (it is not won here: its dogs roam at random and a script cannot
 # see them), then left by its exit button. Each run starts at the game's place in the story,
 # from the main menu's Play.
 # Usage: games.sh BUILD_DIR TEST_CLASSES WORK_DIR
@@ -82,20 +82,29 @@ until 20 showLoader false
 wait 2.5"
 play_button="tap 307 38"
 
-# The escape walk: the man starts at (435, 270). The first watchman leaves his post by the
-# hedge's right opening as the game starts; the man walks to the opening's top (547, 112), and
-# when the lamp has swung out past it, down through the opening (403, 40) and on to the exit
-# (131, 32).
+# The escape walk: the man starts at (435, 270). He walks to the gap in the upper hedge
+# (491, 172) and waits there, as a child watching would, until the first watchman is back at
+# his post (his "Idle2"); then down into the lane (403, 128) and west to its bend (227, 216)
+# while the lamp rests and sets off the other way. There he waits until the second lamp begins
+# to go out (its watchman's "Active3"), and goes on to the head of that lane (123, 284), down
+# it (99, 160) and to the exit (131, 32) before it comes back.
 cat > "$work/escape.txt" <<SCRIPT
 $open_game
 shot escape_intro.png
 $play_button
 wait 0.7
-tap 547 112
-wait 4.1
-tap 403 40
-wait 3.1
+tap 491 172
+until 40 CatchMuslimGame_Kafer1.sam Idle2
+tap 403 128
+wait 2.2
+tap 227 216
+wait 4.2
+until 40 CatchMuslimGame_Kafer2.sam Active3
 shot escape_play.png
+tap 123 284
+wait 2.2
+tap 99 160
+wait 2.2
 tap 131 32
 until 15 Game_Pacman_win
 wait 1.5

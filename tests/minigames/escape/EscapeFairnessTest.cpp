@@ -1,7 +1,7 @@
 // Is the escape walk a game? Two children play it through real taps, twenty times each with
-// different patrol swings: one who watches the lamps and waits until they have passed, and
-// one who walks straight for the hedge's opening and on to the exit without ever waiting.
-// The first should nearly always win; the second should mostly be caught.
+// different patrol swings: one who watches the lamps and waits for each to pass, and one who
+// walks the same way straight on to the exit without ever waiting. The first should nearly
+// always win; the second should mostly be caught and lose his three lives.
 
 #include <cstdio>
 #include <random>
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(EscapeFairnessTest, AWatchingChildWinsAndAStraightWalkerIsMostlyCaught) {
+TEST_F(EscapeFairnessTest, AWatchingChildWinsAndAStraightWalkerMostlyLoses) {
     constexpr int kSeeds = 20;
     int watchingWins = 0;
     float watchingSeconds = 0;
@@ -53,7 +53,9 @@ TEST_F(EscapeFairnessTest, AWatchingChildWinsAndAStraightWalkerIsMostlyCaught) {
         watchingWins, kSeeds, watchingWins ? watchingSeconds / watchingWins : 0.0f, watchingCatches,
         straightWins, kSeeds, straightCatches, straightWalks);
     EXPECT_GE(watchingWins, 18);
-    EXPECT_GT(straightCatches * 2, straightWalks) << "most straight walks end in a catch";
+    EXPECT_LT(straightWins * 2, kSeeds) << "most straight walkers lose";
+    EXPECT_GE(straightCatches * 4, straightWalks * 3)
+        << "three straight walks in four end in a catch";
 }
 
 }  // namespace

@@ -47,22 +47,17 @@ protected:
         }
         return false;
     }
-    // Walks the man into patrol 1's spot area: to the hedge's opening by the first watchman's
-    // post, then after the area wherever it goes, until he is caught.
+    // Walks the man down through the upper hedge's gap into the first watchman's lane and
+    // leaves him there until the lamp comes by, as it does on every swing.
     void getCaught() {
         catchMuslimGameLayer* g = game();
         const int before = g->lives();
-        touchAt(tileCentre(25, 12));
-        until(
-            [&] {
-                return g->lives() < before || g->target() == Point() ||
-                       g->man()->runningActionCount() == 0;
-            },
-            10);
-        for (int tries = 0; tries < 10 && g->lives() == before; ++tries) {
-            touchAt(g->area1()->position());
-            until([&] { return g->lives() < before || g->isStopped(); }, 3);
+        const std::vector<Point> stops = way();
+        for (Stop stop : {AboveTheGap, InTheLane}) {
+            touchAt(stops[stop]);
+            until([&] { return g->lives() < before || g->man()->runningActionCount() == 0; }, 10);
         }
+        until([&] { return g->lives() < before; }, 30);
         ASSERT_EQ(g->lives(), before - 1);
         EXPECT_EQ(g->man()->position(), g->spawnPosition());
     }
@@ -94,7 +89,7 @@ TEST_F(EscapeGameTest, WinsThroughTouchesAlikeInEveryAssetSet) {
 
         play();
         host.calls.clear();
-        const Outcome walk = walkWatching(60);
+        const Outcome walk = walkWatching(120);
         seconds[c] = walk.seconds;
         ASSERT_TRUE(g->isWon()) << "scale " << c << " lives " << g->lives();
         EXPECT_TRUE(g->hasArrived());
@@ -125,7 +120,7 @@ TEST_F(EscapeGameTest, AWonGameIsNeverLostOnTheWayOff) {
     ASSERT_NE(enterEscape(), nullptr);
     catchMuslimGameLayer* g = game();
     play();
-    walkWatching(60);
+    walkWatching(120);
     ASSERT_TRUE(g->isWon());
     // Patrol 1's spot area put across his way off and left there.
     g->area1()->setPosition(g->man()->position() + Point{-30, -30});
@@ -149,8 +144,8 @@ TEST_F(EscapeGameTest, TheFirstTouchAndTheFirstAfterAWallSendTheMan) {
     EXPECT_NE(g->man()->position(), g->spawnPosition());
     EXPECT_FALSE(g->isStopped());
 
-    // Into the hedge across rows 15 and 16: he stops before it, in his stand frame.
-    touchAt(tileCentre(12, 18));
+    // Into the upper hedge (rows 11 and 12): he stops before it, in his stand frame.
+    touchAt(tileCentre(12, 15));
     until([&] { return g->isStopped(); }, 10);
     ASSERT_TRUE(g->isStopped());
     EXPECT_EQ(g->target(), Point());
@@ -176,7 +171,7 @@ TEST_F(EscapeGameTest, AManStandingAtAWallIsStillCaught) {
     ASSERT_NE(enterEscape(), nullptr);
     catchMuslimGameLayer* g = game();
     play();
-    touchAt(tileCentre(12, 18));
+    touchAt(tileCentre(12, 15));
     until([&] { return g->isStopped(); }, 10);
     ASSERT_TRUE(g->isStopped());
     ASSERT_EQ(g->target(), Point());
@@ -191,10 +186,10 @@ TEST_F(EscapeGameTest, BlockedAndOffMapTouchesTurnTheManButDoNotMoveHim) {
     catchMuslimGameLayer* g = game();
     play();
     const Point start = g->man()->position();
-    touchAt(tileCentre(12, 15));  // the hedge
+    touchAt(tileCentre(12, 12));  // the hedge
     advance(1);
     EXPECT_EQ(g->man()->position(), start);
-    EXPECT_TRUE(g->isMetaTile(tileCentre(12, 15)));
+    EXPECT_TRUE(g->isMetaTile(tileCentre(12, 12)));
     touchAt(g->tileMap()->position() + Point{-40, -40});  // beyond the map's corner
     advance(1);
     EXPECT_EQ(g->man()->position(), start);
@@ -209,7 +204,7 @@ TEST_F(EscapeGameTest, OneTapOnTheExitEndsAtTheHedge) {
     ASSERT_TRUE(g->isStopped());
     EXPECT_FALSE(g->hasEnded());
     const Point tile = g->isoTileCoordForPosition(g->man()->position());
-    EXPECT_LT(tile.y, 15) << "above the hedge";
+    EXPECT_LT(tile.y, 11) << "above the upper hedge";
     advance(3);
     EXPECT_FALSE(g->hasEnded());
 }
@@ -219,11 +214,11 @@ TEST_F(EscapeGameTest, WalksLastWholeSeconds) {
     catchMuslimGameLayer* g = game();
     play();
     const Point start = g->man()->position();
-    // 100 points down-left over free grass: 2 s; 20 points: 1 s.
+    // 100 points up-left over free grass: 2 s; 20 points: 1 s.
     const struct {
         Point by;
         float seconds;
-    } walks[] = {{{-80, -60}, 2}, {{-16, -12}, 1}};
+    } walks[] = {{{-80, 60}, 2}, {{-16, 12}, 1}};
     Point from = start;
     for (const auto& walk : walks) {
         touchAt(from + walk.by);
@@ -263,7 +258,7 @@ TEST_F(EscapeGameTest, ThreeCatchesLoseAndReplayStartsAfresh) {
 
     // Next on a won card goes on with the story.
     play();
-    walkWatching(60);
+    walkWatching(120);
     ASSERT_TRUE(game()->isWon());
     advance(0.5f);
     ASSERT_NE(cardButtons(game()), nullptr);

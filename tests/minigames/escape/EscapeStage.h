@@ -3,7 +3,7 @@
 // escape game and one plain scene after it, and helpers that play it through touches: two
 // children, one who watches the lamps and waits, one who walks on without waiting.
 
-#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "minigames/MazeStage.h"
@@ -54,15 +54,17 @@ protected:
         advance(0.7f);
     }
 
-    // The centre of a map tile in the layer's points.
-    Point tileCentre(int column, int row) const {
+    // A point of the map in tiles (column, row; a tile's centre lies at its indices + 0.5), in
+    // the layer's points.
+    Point mapPoint(float column, float row) const {
         catchMuslimGameLayer* g = game();
         const Size t = g->tileSize();
         const Size m = g->tileMap()->mapSize();
         const float x = (column - row) * t.width / 2 + m.width * t.width / 2;
-        const float y = m.height * t.height - (column + row + 1) * t.height / 2;
+        const float y = m.height * t.height - (column + row) * t.height / 2;
         return g->tileMap()->position() + Point{x, y};
     }
+    Point tileCentre(int column, int row) const { return mapPoint(column + 0.5f, row + 0.5f); }
 
     // A finger lifted at a point of the layer.
     void touchAt(Point layerPoint) { tap(game()->convertToWorldSpace(layerPoint)); }
@@ -87,130 +89,89 @@ protected:
     // A tap at most this far away lasts one second: the man walks in whole seconds.
     static constexpr float kHop = 84;
 
-    // Where a spot area will be `t` seconds on, as a child guesses from its motion: a moving
-    // lamp keeps its way; a resting one may set off either way along its beat.
-    struct Lamp {
-        Sprite* area = nullptr;
-        Point last;
-        Point velocity;
-        Point beat;  // the unit direction of its round
-        float speed = 0;
+    // The way out, stop by stop: above the gap in the upper hedge; down into the first
+    // watchman's lane; west along it to the bend where neither lamp reaches; to the head of
+    // the second watchman's lane; down it, below his lamp's reach; the exit.
+    enum Stop { AboveTheGap, InTheLane, AtTheBend, AtTheLaneHead, BelowTheLamp, AtTheExit };
+    std::vector<Point> way() const {
+        return {mapPoint(22, 9.5f), mapPoint(22, 15),       mapPoint(11, 15),
+                mapPoint(3.5f, 14), mapPoint(10.5f, 22.5f), tileCentre(19, 29)};
+    }
+
+    // What a child sees of the lamps: the first coming back to its post by the gap, the second
+    // beginning to go out.
+    struct Lamps {
+        Point post;
+        bool away = false;
+        bool cameHome = false;
+        uint8_t lastOpacity = 255;
+        bool goingOut = false;
+
+        void watch(const catchMuslimGameLayer* g) {
+            const bool home = g->area1()->position() == post;
+            cameHome = home && away;
+            away = !home;
+            const uint8_t opacity = g->area2()->opacity();
+            goingOut = opacity < lastOpacity;
+            lastOpacity = opacity;
+        }
     };
 
-    void watch(Lamp& lamp) const {
-        const Point now = lamp.area->position();
-        lamp.velocity = (now - lamp.last) * (1 / kFrame);
-        lamp.last = now;
-    }
-
-    // The game's own catch rule, for the man standing at `man` and the lamp moved by `by`.
-    bool wouldCatch(Point man, const Lamp& lamp, Point by, float margin) const {
-        catchMuslimGameLayer* g = game();
-        const Rect manBox = g->man()->boundingBox();
-        const Size ms = g->man()->contentSize();
-        const Point feet = manBox.origin + (man - g->man()->position());
-        const Rect a{feet - Point{margin, margin},
-                     {ms.width / 4 + 2 * margin, ms.height / 4 + 2 * margin}};
-        const Size as = lamp.area->contentSize();
-        const Size t = g->tileSize();
-        const Rect b{lamp.area->boundingBox().origin + by,
-                     {as.width - t.width, as.height - t.height}};
-        return a.intersects(b);
-    }
-
-    bool lit(const Lamp& lamp) const {
-        return lamp.area != game()->area2() || lamp.area->opacity() > 0;
-    }
-
-    // Whether a walk from `from` to `to` lasting `walk` seconds, and a stand of `stand`
-    // seconds there, may meet a lamp.
-    bool risky(Point from, Point to, float walk, float stand,
-               const std::vector<Lamp>& lamps) const {
-        constexpr int kSamples = 24;
-        for (const Lamp& lamp : lamps) {
-            if (!lit(lamp)) {
-                continue;
-            }
-            const bool resting = lamp.velocity.length() < 1;
-            for (int k = 0; k <= kSamples; ++k) {
-                const float t = (walk + stand) * float(k) / kSamples;
-                const float s = std::min(1.0f, t / walk);
-                const Point man = from + (to - from) * s;
-                if (resting) {
-                    const Point drift = lamp.beat * (lamp.speed * t);
-                    if (wouldCatch(man, lamp, drift, 6) || wouldCatch(man, lamp, drift * -1, 6)) {
-                        return true;
-                    }
-                } else if (wouldCatch(man, lamp, lamp.velocity * t, 6)) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-
-    std::vector<Lamp> lamps() const {
-        catchMuslimGameLayer* g = game();
-        const Point beat1 = Point{-200, 80} * (1 / Point{-200, 80}.length());
-        return {{g->area1(), g->area1()->position(), {}, beat1, 21.6f},
-                {g->area2(), g->area2()->position(), {}, {0, -1}, 18}};
-    }
-
-    // The watching child: walks the way in hops of one second, and before each hop looks
-    // whether a lamp may reach the hop or the place it ends on; if so he waits, and steps
-    // back to where he came from when a lamp comes for the place he waits on.
+    // The watching child: walks the way in hops of one second, but waits above the gap until
+    // the first lamp has come back to its post (then it rests there and sets off away from the
+    // way he takes, slower than he walks), and at the bend until the second lamp begins to go
+    // out (it stays harmless for longer than he needs to get past it).
     Outcome walkWatching(float limit) {
         catchMuslimGameLayer* g = game();
-        const std::vector<Point> way = {tileCentre(27, 11), tileCentre(27, 20), tileCentre(19, 29)};
-        std::vector<Lamp> seen = lamps();
+        const std::vector<Point> stops = way();
+        Lamps lamps{g->area1()->position()};
         Outcome out;
         size_t next = 0;
-        Point cameFrom = g->man()->position();
+        bool waiting = false;
         int lives = g->lives();
         float t = 0;
         for (; t < limit && !g->hasEnded(); t += kFrame) {
             step();
-            for (Lamp& lamp : seen) {
-                watch(lamp);
-            }
+            lamps.watch(g);
             if (g->lives() < lives) {
                 lives = g->lives();
                 ++out.catches;
                 next = 0;
-                cameFrom = g->man()->position();
+                waiting = false;
                 continue;
             }
-            if (g->man()->runningActionCount() > 0 || next >= way.size()) {
+            if (g->man()->runningActionCount() > 0 || next >= stops.size()) {
                 continue;
             }
             const Point here = g->man()->position();
-            if (here.distance(way[next]) < 1) {
+            if (here.distance(stops[next]) < 1) {
+                waiting = next == AboveTheGap || next == AtTheBend;
                 ++next;
                 continue;
             }
-            Point to = way[next];
+            if (waiting) {
+                const bool go = next - 1 == AboveTheGap ? lamps.cameHome : lamps.goingOut;
+                if (!go) {
+                    continue;
+                }
+                waiting = false;
+            }
+            Point to = stops[next];
             if (here.distance(to) > kHop) {
                 to = here + (to - here) * (kHop / here.distance(to));
             }
-            if (!risky(here, to, 1, 0.5f, seen)) {
-                cameFrom = here;
-                touchAt(to);
-            } else if (risky(here, here, 0.1f, 1.2f, seen) && cameFrom.distance(here) > 1) {
-                touchAt(cameFrom);
-                cameFrom = here;
-            }
+            touchAt(to);
         }
         out.won = g->isWon();
         out.seconds = t;
         return out;
     }
 
-    // The child who does not wait: after a look of `look` seconds he taps the opening's middle
-    // above the hedge, the same below it, then the exit, and walks each at once; after a catch
-    // he sets off again.
+    // The child who does not wait: after a look of `look` seconds he taps the way's stops one
+    // after the other, each as soon as he has reached the last; after a catch he sets off again.
     Outcome walkStraight(float look, float limit) {
         catchMuslimGameLayer* g = game();
-        const std::vector<Point> way = {tileCentre(26, 14), tileCentre(26, 17), tileCentre(19, 29)};
+        const std::vector<Point> stops = way();
         Outcome out;
         advance(look);
         size_t next = 0;
@@ -222,8 +183,8 @@ protected:
                 ++out.catches;
                 next = 0;
             }
-            if (g->man()->runningActionCount() == 0 && next < way.size()) {
-                touchAt(way[next++]);
+            if (g->man()->runningActionCount() == 0 && next < stops.size()) {
+                touchAt(stops[next++]);
             }
             step();
         }
