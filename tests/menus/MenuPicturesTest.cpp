@@ -1,7 +1,8 @@
 // The menus drawn for real with the sample book's pictures, at the window sizes of the book's
-// devices and in both languages, for what a child sees: the splash's label reads on its button
-// at every stage of the bar. A picture is drawn twice, with and without the piece looked at:
-// what differs is the piece, what is left is what it stands on.
+// devices and in both languages, for what a child sees: a button stands on a plain part of its
+// card (not across its border or an ornament), and the splash's label reads on its button at
+// every stage of the bar. A picture is drawn twice, with and without the piece looked at: what
+// differs is the piece, what is left is what it stands on.
 
 #include <algorithm>
 #include <cmath>
@@ -234,6 +235,55 @@ protected:
 
     std::unique_ptr<OffscreenGl> gl_;
 };
+
+TEST_F(MenuPicturesTest, EveryButtonStandsOnAPlainPartOfItsCard) {
+    everyWindow([&](Window, int) {
+        EpisodeManager::sharedManager()->episodeIndex = 0;
+        EpisodeStateManager::sharedManager()->setMarketStateForEpisode(1, 5);
+        Ref<FinishEpisodeScene> finish = FinishEpisodeScene::create();
+        ASSERT_TRUE(finish);
+        show(finish);
+        advance(7);
+        CommingSoonLayer* card = nullptr;
+        for (const auto& child : finish->children()) {
+            if (auto* found = dynamic_cast<CommingSoonLayer*>(child.get())) {
+                card = found;
+            }
+        }
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(card->continueItem);
+        expectOnPlainCard(card->continueItem, "the next episode's Continue");
+
+        // An even draw with notify-me off: the notifications prompt.
+        Chance::shared().script({8});
+        Ref<PopupScene> prompts = PopupScene::create();
+        ASSERT_TRUE(prompts);
+        Director::shared().replaceScene(prompts);
+        advance(0.8f);
+        PopupLayer* prompt = prompts->shownPrompt.get();
+        ASSERT_EQ(prompt, prompts->notificationsPrompt.get());
+        expectOnPlainCard(prompt->yesItem, "the prompt's Yes");
+        expectOnPlainCard(prompt->noItem, "the prompt's No");
+
+        Scene* plain = Scene::create();
+        Director::shared().replaceScene(plain);
+        step();
+        Ref<ForceUpdateLayer> notice = ForceUpdateLayer::create();
+        ASSERT_TRUE(notice);
+        plain->addChild(notice, 60);
+        notice->showLayer();
+        advance(0.5f);
+        expectOnPlainCard(notice->updateItem, "the update notice's Update");
+        notice->removeFromParent();
+
+        Ref<DownloadEpisodesLayer> popup = DownloadEpisodesLayer::create();
+        ASSERT_TRUE(popup);
+        plain->addChild(popup, 50);
+        popup->show();
+        advance(1.2f);
+        expectOnPlainCard(popup->pauseButton(), "the download popup's Pause");
+    });
+}
 
 TEST_F(MenuPicturesTest, TheSplashLabelReadsOnItsButtonWhateverTheBarShows) {
     everyWindow([&](Window, int) {
