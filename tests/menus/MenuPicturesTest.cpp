@@ -1,8 +1,8 @@
 // The menus drawn for real with the sample book's pictures, at the window sizes of the book's
 // devices and in both languages, for what a child sees: a button stands on a plain part of its
-// card (not across its border or an ornament), and the splash's label reads on its button at
-// every stage of the bar. A picture is drawn twice, with and without the piece looked at: what
-// differs is the piece, what is left is what it stands on.
+// card (not across its border or an ornament), a dialog title stays inside its plate, and the
+// splash's label reads on its button at every stage of the bar. A picture is drawn twice, with
+// and without the piece looked at: what differs is the piece, what is left is what it stands on.
 
 #include <algorithm>
 #include <cmath>
@@ -282,6 +282,33 @@ TEST_F(MenuPicturesTest, EveryButtonStandsOnAPlainPartOfItsCard) {
         popup->show();
         advance(1.2f);
         expectOnPlainCard(popup->pauseButton(), "the download popup's Pause");
+    });
+}
+
+TEST_F(MenuPicturesTest, DialogTitlesStayInsideTheirPlates) {
+    everyWindow([&](Window, int) {
+        Scene* plain = Scene::create();
+        show(plain);
+        Ref<SettingsMenuLayer> settings = SettingsMenuLayer::create();
+        ASSERT_TRUE(settings);
+        plain->addChild(settings, 32);
+        settings->showLayer();
+        advance(0.5f);
+        Label* title =
+            labelReading(settings, SceneManager::sharedManager()->getMenuText("Settings"));
+        ASSERT_NE(title, nullptr);
+        expectOnPlate(title, "the settings title");
+        settings->removeFromParent();
+
+        Ref<DownloadEpisodesLayer> popup = DownloadEpisodesLayer::create();
+        ASSERT_TRUE(popup);
+        plain->addChild(popup, 50);
+        popup->show();
+        advance(1.2f);
+        title = labelReading(popup,
+                             SceneManager::sharedManager()->getMenuText("Market_DownloadingMokt"));
+        ASSERT_NE(title, nullptr);
+        expectOnPlate(title, "the download popup's title");
     });
 }
 
