@@ -1,8 +1,9 @@
 // The menus drawn for real with the sample book's pictures, at the window sizes of the book's
 // devices and in both languages, for what a child sees: a button stands on a plain part of its
-// card (not across its border or an ornament), a dialog title stays inside its plate, and the
-// splash's label reads on its button at every stage of the bar. A picture is drawn twice, with
-// and without the piece looked at: what differs is the piece, what is left is what it stands on.
+// card (not across its border or an ornament), a dialog title stays inside its plate, the
+// splash's label reads on its button at every stage of the bar, and the tutorial's Start button
+// stays clear of its figures. A picture is drawn twice, with and without the piece looked at:
+// what differs is the piece, what is left is what it stands on.
 
 #include <algorithm>
 #include <cmath>
@@ -327,6 +328,34 @@ TEST_F(MenuPicturesTest, TheSplashLabelReadsOnItsButtonWhateverTheBarShows) {
         EXPECT_GE(worstContrast(label), 3) << "starting, with an empty bar";
         layer->onDownloadProgress(42.7716f);
         EXPECT_GE(worstContrast(label), 3) << "with the bar under part of the label";
+    });
+}
+
+TEST_F(MenuPicturesTest, TheTutorialsStartButtonStaysClearOfItsFigures) {
+    everyWindow([&](Window, int) {
+        Scene* plain = Scene::create();
+        show(plain);
+        Ref<TutorialLayer> tutorial = TutorialLayer::create();
+        ASSERT_TRUE(tutorial);
+        plain->addChild(tutorial, 31);
+        tutorial->show();
+        advance(0.5f);
+        // Straight to the closing note, as the last bubble's end brings it.
+        tutorial->step = 11;
+        tutorial->onAfterHideBubbleLayer(BubbleLayer::create(), 11);
+        advance(0.5f);
+        ASSERT_TRUE(tutorial->startMenu->isVisible());
+        const Rect start = worldBox(tutorial->startItem);
+        const Rect note = worldBox(tutorial->textLabel);
+        for (const AnimationNode* figure : {tutorial->guide.get(), tutorial->pot.get(),
+                                            tutorial->barrel.get(), tutorial->carpet.get()}) {
+            if (figure->isVisible()) {
+                expectClear(start, figure, figure->fileName().c_str());
+                expectClear(note, figure, figure->fileName().c_str());
+            }
+        }
+        // Leaving unloads the tutorial's animations, which other tests make their own of.
+        tutorial->removeFromParent();
     });
 }
 
