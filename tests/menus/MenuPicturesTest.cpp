@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "menus/about/AboutMenuLayer.h"
 #include "menus/dialogs/ForceUpdateLayer.h"
 #include "menus/download/DownloadEpisodesLayer.h"
 #include "menus/finish/FinishEpisodeScene.h"
@@ -164,11 +165,20 @@ protected:
         return ink;
     }
 
-    // Under the button's whole box lies one plain colour of its card.
-    void expectOnPlainCard(Node* button, const char* what) const {
-        button->setVisible(false);
+    // Under the button's whole box lies one plain colour of its card, once the button and what
+    // stands beside it are hidden.
+    void expectOnPlainCard(Node* button, const char* what, Node* beside = nullptr) const {
+        for (Node* hidden : {button, beside}) {
+            if (hidden) {
+                hidden->setVisible(false);
+            }
+        }
         const Picture under = draw();
-        button->setVisible(true);
+        for (Node* hidden : {button, beside}) {
+            if (hidden) {
+                hidden->setVisible(true);
+            }
+        }
         const Pixels box = pixelsOf(worldBox(button));
         ASSERT_TRUE(under.inside(box.x0, box.y0) && under.inside(box.x1, box.y1)) << what;
         const Color3B card = under.at((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
@@ -276,6 +286,18 @@ TEST_F(MenuPicturesTest, EveryButtonStandsOnAPlainPartOfItsCard) {
         advance(0.5f);
         expectOnPlainCard(notice->updateItem, "the update notice's Update");
         notice->removeFromParent();
+
+        Ref<AboutMenuLayer> about = AboutMenuLayer::create();
+        ASSERT_TRUE(about);
+        plain->addChild(about, 32);
+        about->showLayer();
+        advance(0.5f);
+        // The rate button's words start right at its edge.
+        expectOnPlainCard(
+            about->rateItem, "the about dialog's rate",
+            labelReading(about, SceneManager::sharedManager()->getMenuText("RateApp")));
+        expectOnPlainCard(about->shareItem, "the about dialog's share");
+        about->removeFromParent();
 
         Ref<DownloadEpisodesLayer> popup = DownloadEpisodesLayer::create();
         ASSERT_TRUE(popup);
