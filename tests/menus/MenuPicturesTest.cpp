@@ -48,7 +48,7 @@ Rect worldBox(const Node* node) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-// One drawn frame, RGB, rows from the top.
+// One drawn frame, RGBA, rows from the top.
 struct Picture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
@@ -113,15 +113,15 @@ protected:
         return true;
     }
 
-    // Runs each window and language; false when there is no context to draw in.
-    void everyWindow(const std::function<void(Window, int)>& look) {
+    // Looks at each window in each language; skips the test where there is no context.
+    void everyWindow(const std::function<void()>& look) {
         for (int language : {PelkLanguageEnglish, PelkLanguageArabic}) {
             for (Window window : kWindows) {
                 SCOPED_TRACE(windowName(window) + " language " + std::to_string(language));
                 if (!open(window, language)) {
                     GTEST_SKIP() << "no offscreen OpenGL ES 2 context: " << gl_->failure();
                 }
-                look(window, language);
+                look();
             }
         }
     }
@@ -248,7 +248,7 @@ protected:
 };
 
 TEST_F(MenuPicturesTest, EveryButtonStandsOnAPlainPartOfItsCard) {
-    everyWindow([&](Window, int) {
+    everyWindow([&] {
         EpisodeManager::sharedManager()->episodeIndex = 0;
         EpisodeStateManager::sharedManager()->setMarketStateForEpisode(1, 5);
         Ref<FinishEpisodeScene> finish = FinishEpisodeScene::create();
@@ -309,7 +309,7 @@ TEST_F(MenuPicturesTest, EveryButtonStandsOnAPlainPartOfItsCard) {
 }
 
 TEST_F(MenuPicturesTest, DialogTitlesStayInsideTheirPlates) {
-    everyWindow([&](Window, int) {
+    everyWindow([&] {
         Scene* plain = Scene::create();
         show(plain);
         Ref<SettingsMenuLayer> settings = SettingsMenuLayer::create();
@@ -336,7 +336,7 @@ TEST_F(MenuPicturesTest, DialogTitlesStayInsideTheirPlates) {
 }
 
 TEST_F(MenuPicturesTest, TheSplashLabelReadsOnItsButtonWhateverTheBarShows) {
-    everyWindow([&](Window, int) {
+    everyWindow([&] {
         Ref<AndroidSplashScene> splash = AndroidSplashScene::create(-1, false);
         ASSERT_TRUE(splash);
         show(splash);
@@ -354,7 +354,7 @@ TEST_F(MenuPicturesTest, TheSplashLabelReadsOnItsButtonWhateverTheBarShows) {
 }
 
 TEST_F(MenuPicturesTest, TheTutorialsStartButtonStaysClearOfItsFigures) {
-    everyWindow([&](Window, int) {
+    everyWindow([&] {
         Scene* plain = Scene::create();
         show(plain);
         Ref<TutorialLayer> tutorial = TutorialLayer::create();
