@@ -25,15 +25,14 @@ java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
 # Play button centred above it, the popup's pause button under its bar; the failure box closes
 # at its top right corner. The tutorial's places are those of its pieces: the arrow over Ludra,
 # the jar, the well, the drawer's button, the drawer's first line and first episode, and the
-# Start button under the closing note, whose height the language decides.
+# Start button under the closing note, a line of the same height in both languages.
 start_button="307 20"
 play_button="307 77"
 pause_button="307 80"
 box_close="482 322"
+tutorial_start="307 153"
 
-first_script() {  # first_script LANGUAGE: the first start's steps
-    local tutorial_start="307 155"
-    [[ $1 == ar ]] && tutorial_start="307 134"
+first_script() {  # the first start's steps
     cat <<SCRIPT
 wait 10.5
 shot splash.png
@@ -104,7 +103,7 @@ SCRIPT
 run() {  # run LANGUAGE SCRIPT: one start of the host on the language's data folder
     local dir=$work/$1
     if [[ $2 == first ]]; then
-        first_script "$1" > "$dir/first.txt"
+        first_script > "$dir/first.txt"
     else
         cp "$work/$2.txt" "$dir/$2.txt"
     fi
