@@ -234,15 +234,13 @@ TEST_F(DialogsTest, TheGateOverTheOpenDrawerIsAllThatAnswersUntilItHasGone) {
     ASSERT_EQ(gates().size(), 1u);
     Ref<ParentalGateLayer> gate = gates()[0];
     const bool autoPlay = settings->autoPlay;
-    const int chapter = EpisodeManager::sharedManager()->chapterIndex;
 
     // The gate's body over the drawer's buttons, its dim over the drawer's switch and over the
-    // HUD's home and next: nothing beneath the gate answers.
+    // home button: nothing beneath the gate answers. (Next lies under the open drawer.)
     const std::tuple<const char*, Point, bool> beneath[] = {
         {"episodes", centre(drawer->episodesButton), true},
         {"tutorial", centre(drawer->tutorialButton), true},
         {"auto-play", centre(drawer->autoPlaySwitch), false},
-        {"next", centre(story->nextItem), false},
         {"home", centre(story->homeItem), false},
     };
     for (const auto& [name, at, onBody] : beneath) {
@@ -254,7 +252,6 @@ TEST_F(DialogsTest, TheGateOverTheOpenDrawerIsAllThatAnswersUntilItHasGone) {
         EXPECT_TRUE(drawer->isOpen());
         EXPECT_EQ(drawer->viewType(), SliderViewDialogue);
         EXPECT_EQ(settings->autoPlay, autoPlay);
-        EXPECT_EQ(EpisodeManager::sharedManager()->chapterIndex, chapter);
         EXPECT_EQ(Director::shared().incomingScene(), story.get());
     }
 
