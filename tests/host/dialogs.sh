@@ -2,7 +2,8 @@
 # Taps on a dialog's dim over a live button, in the real host, headless: the tap closes the
 # dialog and nothing under it. On the splash, the failure box over the start button (the shared
 # assets cannot be fetched: their server is not there); on the main menu, Settings over the About
-# button and About over the Settings button.
+# button and About over the Settings button; in a story, the parental gate over the open drawer,
+# whose dim lies over the drawer's auto-play switch and the home button.
 # Usage: dialogs.sh BUILD_DIR TEST_CLASSES WORK_DIR
 set -uo pipefail
 source "$(dirname "$0")/checks.sh"
@@ -10,7 +11,7 @@ build=$1
 classes=$2
 work=$3
 need_book package downloads/MoktSharedAssets_hd.zip downloads/MoktAllEpisodes_hd.zip
-rm -rf "$work" && mkdir -p "$work/splash" "$work/menu"
+rm -rf "$work" && mkdir -p "$work/splash" "$work/menu" "$work/story"
 export MOKT_JAVA_OPTIONS=-Xcheck:jni
 java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
 
@@ -19,6 +20,13 @@ java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
 start_button="307 20"
 about_button="538 361"
 settings_button="579 361"
+# The story's drawer: its opening button, its "Write to us", its auto-play switch; the home
+# button that comes in with it; the gate's close button at its top right corner.
+drawer_button="600 334"
+write_button="368 197"
+switch_button="589 24"
+home_button="28 356"
+gate_close="498 336"
 
 run() {  # run NAME [OPTIONS]: the script NAME.txt on the data folder NAME, its trace in NAME.trace
     local name=$1
@@ -114,5 +122,57 @@ else
     fail "menu: Settings first, then About"
 fi
 for shot in menu_settings menu_settings_closed menu_about menu_about_closed; do drawn $shot; done
+
+# A story with its drawer open: "Write to us" opens the gate over it; taps on the gate's dim over
+# the switch and the home button flip nothing and leave nothing; once the gate has gone, the
+# switch answers.
+unzip -q "$book/downloads/MoktSharedAssets_hd.zip" -d "$work/story"
+unzip -q "$book/downloads/MoktAllEpisodes_hd.zip" -d "$work/story"
+touch "$work/story/.shared-assets-ready"
+cat > "$work/story/settings.plist" <<'PLIST'
+<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+	<key>PelkLanguage</key>
+	<string>en</string>
+	<key>PelkIsTutorialShowed</key>
+	<true/>
+	<key>MoktEpisodesDownloaded</key>
+	<true/>
+</dict>
+</plist>
+PLIST
+cat > "$work/story.txt" <<SCRIPT
+wait 10
+tap 307 77
+until 20 showLoader false
+wait 3
+tap $drawer_button
+wait 1.5
+tap $write_button
+wait 1.5
+shot story_gate.png
+tap $switch_button
+wait 0.5
+tap $home_button
+wait 1.5
+shot story_gate_tapped.png
+tap $gate_close
+wait 1
+tap $switch_button
+wait 1
+SCRIPT
+run story
+times story "the home button under the gate leaves nothing" "sendScreen MainMenu$" 1
+times story "the switch flips once" "sendEvent UX (On|Off) AutoPlay$" 1
+closed=$(grep -n "step tap $gate_close" "$work/story.trace" | head -n 1 | cut -d: -f1)
+flipped=$(grep -E -n "^[0-9]+\.[0-9]{2} sendEvent UX (On|Off) AutoPlay$" "$work/story.trace" |
+    head -n 1 | cut -d: -f1)
+if [[ -n $closed && -n $flipped && $flipped -gt $closed ]]; then
+    pass "story: the switch answers only once the gate has gone"
+else
+    fail "story: the switch answers only once the gate has gone"
+fi
+for shot in story_gate story_gate_tapped; do drawn $shot; done
 
 report

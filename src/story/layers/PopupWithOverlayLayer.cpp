@@ -37,7 +37,7 @@ void PopupWithOverlayLayer::showLayer() {
     if (TouchLayer* dim = overlay.get()) {
         pauseTree(dim, false);
     }
-    // Over another dialog, only this one answers until it has gone.
+    // Over another dialog or the open drawer, only this one answers until it has gone.
     stackLevel_ = levelOverOpenDialogs();
     open_ = true;
     if (TouchLayer* dim = overlay.get()) {
@@ -68,6 +68,12 @@ int PopupWithOverlayLayer::levelOverOpenDialogs() const {
         const auto* dialog = dynamic_cast<const PopupWithOverlayLayer*>(node);
         if (dialog && dialog != this && dialog->open_) {
             level = std::max(level, dialog->stackLevel_ + 1);
+        }
+        // Any other dim that takes touches (the open side drawer's) lies under controls at the
+        // dialogs' own priorities: this dialog stands over them as over a dialog.
+        const auto* dim = dynamic_cast<const TouchLayer*>(node);
+        if (dim && dim != overlay.get() && dim->isTouchEnabled()) {
+            level = std::max(level, 1);
         }
         for (const auto& child : node->children()) {
             pending.push_back(child.get());

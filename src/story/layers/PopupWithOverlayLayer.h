@@ -1,9 +1,9 @@
 #pragma once
 // The modal dialog: a body that scales in over a dimming overlay, three touch priorities (the
 // overlay under the dialog under its controls), and a delegate told when it starts showing and
-// after it has closed. A dialog shown over another one takes all three before the lower one's,
-// so that only the top dialog answers. The settings, about and parental-gate dialogs, the
-// message box and the force-update notice stand on it.
+// after it has closed. A dialog shown over another one, or over the open side drawer, takes all
+// three before what lies beneath, so that only the top dialog answers. The settings, about and
+// parental-gate dialogs, the message box and the force-update notice stand on it.
 
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/MenuItem.h"
@@ -46,7 +46,7 @@ public:
     // Every layer inside (menus are layers) at the controls' priority, depth first.
     static void correctTouchPriority(Node* node, int priority = kDialogControlPriority);
     // A priority of this dialog as it stands here: unchanged for a lone dialog, moved before
-    // the dialogs that were open beneath it when it began to show.
+    // the dialogs (or the open drawer) that were beneath it when it began to show.
     int stackedPriority(int priority) const { return priority - stackLevel_ * kStackedDialogStep; }
 
     void afterSceneShown() override;

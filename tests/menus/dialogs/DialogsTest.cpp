@@ -1,9 +1,13 @@
 // The message box, the force-update notice and the plain card: what closes them and what
 // does not, the close button that fires once, and the size keys of each language. A tap on a
-// dim that closes its dialog reaches nothing under it, and of two dialogs only the upper answers.
+// dim that closes its dialog reaches nothing under it, and of two dialogs only the upper answers;
+// a dialog over a story's open drawer answers before the drawer and the HUD.
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
+#include "bridge/PelkAPI.h"
 #include "menus/about/AboutMenuLayer.h"
 #include "menus/about/ContactUsLayer.h"
 #include "menus/dialogs/CustomPopupLayer.h"
@@ -17,7 +21,10 @@
 #include "platform/actions/Actions.h"
 #include "platform/input/TouchDispatcher.h"
 #include "story/bubbles/MessagesManager.h"
+#include "story/drawer/TextSliderLayer.h"
+#include "story/layers/PelkLayer.h"
 #include "story/scenes/PelkDefaultScene.h"
+#include "story/scenes/PelkScene.h"
 
 namespace mokt::test {
 namespace {
@@ -173,6 +180,90 @@ TEST_F(DialogsTest, ADialogOverAnotherIsTheOnlyOneThatAnswersUntilItHasGone) {
     tap(writeToUs);
     advance(0.4f);
     EXPECT_EQ(gates().size(), 1u);
+}
+
+// A story scene with an empty layer: its drawer and its HUD.
+struct BareStory : Creatable<BareStory, PelkScene> {
+    bool setUpScene() {
+        mainLayer = PelkLayer::create();
+        return PelkScene::setUpScene();
+    }
+};
+
+TEST_F(DialogsTest, TheGateOverTheOpenDrawerIsAllThatAnswersUntilItHasGone) {
+    installParentalGate(SceneDirectory::shared());
+    SceneManager* settings = SceneManager::sharedManager();
+    settings->setIsTutorialShowed(true);
+    Ref<BareStory> story = BareStory::create();
+    ASSERT_NE(story, nullptr);
+    Director::shared().replaceScene(story);
+    advance(0.2f);
+    TextSliderLayer* drawer = story->textSlider;
+    const auto centre = [](const Node* node) {
+        return node->convertToWorldSpace(
+            {node->contentSize().width / 2, node->contentSize().height / 2});
+    };
+    const auto gates = [&story] {
+        std::vector<ParentalGateLayer*> found;
+        for (const auto& child : story->children()) {
+            if (auto* gate = dynamic_cast<ParentalGateLayer*>(child.get())) {
+                found.push_back(gate);
+            }
+        }
+        return found;
+    };
+
+    // Over the closed drawer the gate keeps a lone dialog's priorities.
+    PelkAPI::sharedAPI()->Rate();
+    advance(0.4f);
+    ASSERT_EQ(gates().size(), 1u);
+    EXPECT_EQ(gates()[0]->touchPriority(), kDialogPriority);
+    EXPECT_EQ(gates()[0]->overlay->touchPriority(), kOverlayPriority);
+    EXPECT_EQ(gates()[0]->choicesMenu()->touchPriority(), kDialogControlPriority);
+    EXPECT_EQ(gates()[0]->closeMenu->touchPriority(), ParentalGateLayer::kCloseMenuPriority);
+    tap(gates()[0]->closeMenu->position());
+    advance(0.4f);
+    ASSERT_TRUE(gates().empty());
+
+    // Feedback opens the gate over the open drawer.
+    drawer->showHideSlider();
+    advance(0.5f);
+    ASSERT_TRUE(drawer->isOpen());
+    tap(centre(drawer->feedbackButton));
+    advance(0.4f);
+    ASSERT_EQ(gates().size(), 1u);
+    Ref<ParentalGateLayer> gate = gates()[0];
+    const bool autoPlay = settings->autoPlay;
+
+    // The gate's body over the drawer's buttons, its dim over the drawer's switch and over the
+    // home button: nothing beneath the gate answers. (Next lies under the open drawer.)
+    const std::tuple<const char*, Point, bool> beneath[] = {
+        {"episodes", centre(drawer->episodesButton), true},
+        {"tutorial", centre(drawer->tutorialButton), true},
+        {"auto-play", centre(drawer->autoPlaySwitch), false},
+        {"home", centre(story->homeItem), false},
+    };
+    for (const auto& [name, at, onBody] : beneath) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(gate->background->boundingBox().contains(at), onBody);
+        tap(at);
+        advance(0.4f);
+        EXPECT_EQ(gates().size(), 1u);
+        EXPECT_TRUE(drawer->isOpen());
+        EXPECT_EQ(drawer->viewType(), SliderViewDialogue);
+        EXPECT_EQ(settings->autoPlay, autoPlay);
+        EXPECT_EQ(Director::shared().incomingScene(), story.get());
+    }
+
+    // With the gate gone, the drawer answers again.
+    tap(gate->closeMenu->position());
+    advance(0.4f);
+    EXPECT_TRUE(gates().empty());
+    ASSERT_TRUE(drawer->isOpen());
+    tap(centre(drawer->autoPlaySwitch));
+    EXPECT_NE(settings->autoPlay, autoPlay);
+    tap(centre(drawer->episodesButton));
+    EXPECT_EQ(drawer->viewType(), SliderViewEpisodes);
 }
 
 TEST_F(DialogsTest, ALoneDialogKeepsItsPriorities) {
