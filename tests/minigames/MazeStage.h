@@ -71,6 +71,7 @@ protected:
         if (!hasBook()) {
             GTEST_SKIP() << "the sample book is not built (cmake --build ... --target book)";
         }
+        gameKey = "Pacman";
         useScale(1);
     }
     void TearDown() override {
