@@ -16,6 +16,9 @@ struct OperatorConfig {
 
     // Read once, on first use; a missing file leaves the addresses empty (and logs it).
     static const OperatorConfig& shared();
+    // Forgets what was read; the next shared() reads the file anew, from the search paths of
+    // that moment.
+    static void purgeShared();
 };
 
 }  // namespace mokt

@@ -14,22 +14,14 @@
 #include "platform/files/UserDefault.h"
 #include "story/settings/SceneManager.h"
 #include "support/FileReaders.h"
+#include "support/TestData.h"
 
 namespace mokt::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path casesFolder() {
-    if (const char* data = std::getenv("MOKT_TEST_DATA")) {
-        return fs::path(data) / "fuzz";
-    }
-    if (fs::is_directory("tests/data/fuzz")) {
-        return "tests/data/fuzz";
-    }
-    const std::string here = __FILE__;
-    return fs::path(here.substr(0, here.rfind("/app/"))) / "data" / "fuzz";
-}
+fs::path casesFolder() { return fs::path(testData()) / "fuzz"; }
 
 std::string readWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -28,6 +27,7 @@
 #include "story/texts/TextManager.h"
 #include "support/HostRecorder.h"
 #include "support/Stage.h"
+#include "support/TestData.h"
 
 namespace mokt::test {
 
@@ -62,18 +62,16 @@ public:
 
 class GameStage : public Stage {
 protected:
-    static std::string bookRoot() {
-        const char* data = std::getenv("MOKT_TEST_DATA");
-        return std::string(data ? data : "tests/data") + "/../../build/book/";
-    }
+    static std::string book() { return bookRoot() + "/"; }
     static bool hasBook() {
-        return std::filesystem::exists(bookRoot() + "episodes/assets/sd/Maps/Map01.tmx");
+        return std::filesystem::exists(book() + "episodes/assets/sd/Maps/Map01.tmx");
     }
 
     void SetUp() override {
         if (!hasBook()) {
             GTEST_SKIP() << "the sample book is not built (cmake --build ... --target book)";
         }
+        gameKey = "Pacman";
         useScale(1);
     }
     void TearDown() override {
@@ -93,7 +91,7 @@ protected:
         SpriteFrameCache::shared().removeAll();
         TextureCache::shared().removeAll();
         const std::string set = c == 4 ? "ipadhd" : c == 2 ? "hd" : "sd";
-        const std::string root = bookRoot();
+        const std::string root = book();
         std::vector<std::string> paths;
         if (!first.empty()) {
             paths.push_back(first);

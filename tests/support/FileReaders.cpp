@@ -145,7 +145,10 @@ void feedMessages(std::string_view bytes) {
 }
 
 void feedTexts(std::string_view bytes) {
-    write(folders().package + "Episodes/Episode01/episode01_en.plist", bytes);
+    // The list of the language that is set, which is the one the reader looks for.
+    write(folders().package + "Episodes/Episode01/" +
+              SceneManager::sharedManager()->getFileNameByLanguage("episode01", true),
+          bytes);
     EpisodeManager* position = EpisodeManager::sharedManager();
     position->episodeIndex = 0;
     TextManager* texts = TextManager::sharedManager();

@@ -1,24 +1,37 @@
 #include "menus/about/AboutConfig.h"
 
+#include <optional>
+
 #include "bridge/OperatorConfig.h"
 #include "platform/files/PropertyList.h"
 #include "story/settings/SceneManager.h"
 
 namespace mokt {
 
+namespace {
+
+std::optional<AboutConfig>& read() {
+    static std::optional<AboutConfig> config;
+    return config;
+}
+
+}  // namespace
+
 const AboutConfig& AboutConfig::shared() {
-    static const AboutConfig config = [] {
+    std::optional<AboutConfig>& config = read();
+    if (!config) {
         const Value file = readPropertyList("Config/Operator.plist");
-        AboutConfig made;
+        AboutConfig& made = config.emplace();
         made.makerSite = file["MakerSite"].asString();
         made.contactMail = file["ContactMail"].asString();
         if (made.contactMail.empty()) {
             made.contactMail = OperatorConfig::shared().feedbackMail;
         }
-        return made;
-    }();
-    return config;
+    }
+    return *config;
 }
+
+void AboutConfig::purgeShared() { read().reset(); }
 
 std::string AboutConfig::pageAddress(const std::string& page, int language) {
     const char* code = language == PelkLanguageEnglish ? "en" : "ar";

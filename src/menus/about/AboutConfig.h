@@ -13,6 +13,8 @@ struct AboutConfig {
     std::string contactMail;
 
     static const AboutConfig& shared();
+    // Forgets what was read; the next shared() reads the file anew.
+    static void purgeShared();
     // The page "auth" or "about" of the language: English for 0, Arabic for 1 and for a
     // language not chosen yet.
     static std::string pageAddress(const std::string& page, int language);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -22,15 +21,14 @@
 #include "story/texts/TextManager.h"
 #include "support/HostRecorder.h"
 #include "support/Stage.h"
+#include "support/TestData.h"
 
 namespace mokt::test {
 
 class MenuBookStage : public Stage {
 protected:
     void SetUp() override {
-        const char* data = std::getenv("MOKT_TEST_DATA");
-        const std::filesystem::path book =
-            std::filesystem::path(data ? data : "tests/data") / "../../build/book";
+        const std::filesystem::path book = bookRoot();
         if (!std::filesystem::exists(book / "shared/assets/MainMenu.plhs")) {
             GTEST_SKIP() << "the sample book is not built (cmake --build ... --target book)";
         }

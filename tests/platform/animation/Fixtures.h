@@ -16,6 +16,7 @@
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Director.h"
+#include "support/TestData.h"
 
 namespace mokt::test {
 
@@ -166,9 +167,6 @@ inline std::string writeSheet(const ScratchDir& dir, const std::string& name,
 }
 
 // Where the hand-written fixtures are.
-inline std::string dataPath(const std::string& name) {
-    const char* root = std::getenv("MOKT_TEST_DATA");
-    return std::string(root ? root : "tests/data") + "/" + name;
-}
+inline std::string dataPath(const std::string& name) { return testData() + "/" + name; }
 
 }  // namespace mokt::test

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,6 +12,7 @@
 #include "../files/TemporaryFolder.h"
 #include "platform/tilemap/TMXMapInfo.h"
 #include "platform/tilemap/TMXTiledMap.h"
+#include "support/TestData.h"
 
 namespace mokt {
 namespace {
@@ -244,8 +244,7 @@ TEST(TMXMapInfoTest, ExternalTilesetsAreReadBesideTheMapAndMustBeTilesets) {
 
 // Every cut of a good map and every byte of it changed: a map or a reason, never a crash.
 TEST(TMXMapInfoTest, EveryCutAndEveryChangedByteIsSurvived) {
-    const char* data = std::getenv("MOKT_TEST_DATA");
-    const std::string folder = std::string(data ? data : "tests/data") + "/tilemap/";
+    const std::string folder = test::testData() + "/tilemap/";
     std::ifstream in(folder + "orthogonal.tmx", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(text.size(), 1000u);

@@ -3,31 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "../files/LogRecorder.h"
 #include "platform/scene/Director.h"
 #include "platform/tilemap/TMXTiledMap.h"
 #include "support/Stage.h"
+#include "support/TestData.h"
 
 namespace mokt {
 namespace {
 
-// The fixtures: where the test command says, else from the checkout or the build folder.
-std::string dataFile(const std::string& name) {
-    std::string folder;
-    if (const char* data = std::getenv("MOKT_TEST_DATA")) {
-        folder = std::string(data) + "/";
-    } else if (std::filesystem::is_directory("tests/data")) {
-        folder = "tests/data/";
-    } else {
-        const std::string here = __FILE__;
-        folder = here.substr(0, here.rfind("/platform/")) + "/data/";
-    }
-    return folder + "tilemap/" + name;
-}
+std::string dataFile(const std::string& name) { return test::testData() + "/tilemap/" + name; }
 
 class TMXTiledMapTest : public test::Stage {
 protected:
