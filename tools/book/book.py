@@ -248,8 +248,15 @@ class Book:
             if not isinstance(key, str):
                 c.fail('the word key %r is not a text; quote it (YAML reads Yes, No, On and Off as '
                        'true or false)' % (key,))
+            where = 'word "%s"' % key
             for lang in LANGS:
-                words['Text'][lang][str(key)] = c.get(texts, lang, str, 'word "%s"' % key)
+                words['Text'][lang][str(key)] = c.get(texts, lang, str, where)
+            # A word copied from the other language would show untranslated on every screen
+            # that asks for it.
+            if any('\u0600' <= ch <= '\u06ff' for ch in texts['en']):
+                c.fail('%s: the English text holds Arabic letters' % where)
+            if not any('\u0600' <= ch <= '\u06ff' for ch in texts['ar']):
+                c.fail('%s: the Arabic text holds no Arabic letters' % where)
         self.words = words
 
     # -- the tasks ---------------------------------------------------------------------

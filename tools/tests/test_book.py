@@ -573,6 +573,34 @@ class BadDescriptions(unittest.TestCase):
         self.assertEqual(caught.exception.path, path)
         self.assertIn('differ in their keys or lengths', caught.exception.reason)
 
+    def test_every_menu_word_has_its_own_text_in_both_languages(self):
+        def no_arabic(texts):
+            del texts['Music']['ar']
+
+        def english_in_arabic(texts):
+            texts['Music']['ar'] = texts['Music']['en']
+
+        def arabic_in_english(texts):
+            texts['Music']['en'] = texts['Music']['ar']
+
+        cases = [(no_arabic, 'word "Music" needs "ar"'),
+                 (english_in_arabic, 'word "Music": the Arabic text holds no Arabic letters'),
+                 (arabic_in_english, 'word "Music": the English text holds Arabic letters')]
+        for change, reason in cases:
+            with self.subTest(reason=reason):
+                content = os.path.join(self.tmp, 'content-words-%d' % len(os.listdir(self.tmp)))
+                shutil.copytree(CONTENT, content)
+                path = os.path.join(content, 'menus', 'words.yaml')
+                with open(path, encoding='utf-8') as f:
+                    data = yaml.safe_load(f)
+                change(data['Text'])
+                with open(path, 'w', encoding='utf-8') as f:
+                    yaml.safe_dump(data, f, allow_unicode=True)
+                with self.assertRaises(BookError) as caught:
+                    Book(content, self.cache).tasks()
+                self.assertEqual(caught.exception.path, path)
+                self.assertIn(reason, caught.exception.reason)
+
     def test_the_command_reports_file_and_reason(self):
         content = os.path.join(self.tmp, 'content-cli')
         shutil.copytree(CONTENT, content)
