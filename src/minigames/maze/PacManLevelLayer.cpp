@@ -91,8 +91,8 @@ bool PacManLevelLayer::setUpLayer() {
         return false;
     }
     // The object's place is in the map's pixels; the sheep starts on the centre of its tile.
-    const Point named{float(int(float(spawnPoint->properties["x"].asInt()) / c)),
-                      float(int(float(spawnPoint->properties["y"].asInt()) / c))};
+    const Point named{float(clampedInteger<int>(spawnPoint->properties["x"].asDouble() / c)),
+                      float(clampedInteger<int>(spawnPoint->properties["y"].asDouble() / c))};
     const Point centre = positionForTileCoord(tileCoordForPosition(named));
     spawn_ = {float(int(centre.x)), float(int(centre.y))};
 

@@ -113,7 +113,7 @@ void PelkDefaultScene::addText(Callback<> callback, Point position, int arrowDir
             const Point origin = Director::shared().visibleOrigin();
             position = {origin.x + 10, bubble["position"]["y"].asFloat() + origin.y};
         }
-        arrowDirection = int(bubble["arrowDirection"].asInt());
+        arrowDirection = bubble["arrowDirection"].asInt<int>();
         arrowFlip = bubble["arrowFlip"].asBool();
     }
     TextBubbleLayer* bubble = TextBubbleLayer::createTextBubble(

@@ -84,8 +84,8 @@ TextObject* TextManager::getCurrentText(int textIndex) const {
     }
     const Value& entry = *texts_[size_t(textIndex)];
     return TextObject::create(entry["text"].asString(), entry["subText"],
-                              int(entry["episodeSceneIndex"].asInt()),
-                              int(entry["sceneIndex"].asInt()), int(entry["chapterIndex"].asInt()),
+                              entry["episodeSceneIndex"].asInt<int>(),
+                              entry["sceneIndex"].asInt<int>(), entry["chapterIndex"].asInt<int>(),
                               entry["avatar"].asString(), entry["isHidden"].asBool(),
                               entry["isFake"].asBool(), entry["isQuickMsg"].asBool(),
                               entry["audioFileName"].asString(), entry.contains("audioFileName"));
@@ -186,9 +186,9 @@ void TextManager::saveBubble(const Value& edits) {
             loaded_.map()["TouchArrow"].array().at(size_t(position->episodeSceneIndex)).array();
         for (size_t i = 0; i < arrows.size() && i < group.size(); ++i) {
             const Value& place = arrows[i]["position"];
-            group[i].map()["position"] =
-                ValueMap{{"x", std::to_string(int(std::floor(place["x"].asDouble())))},
-                         {"y", std::to_string(int(std::floor(place["y"].asDouble())))}};
+            group[i].map()["position"] = ValueMap{
+                {"x", std::to_string(clampedInteger<int>(std::floor(place["x"].asDouble())))},
+                {"y", std::to_string(clampedInteger<int>(std::floor(place["y"].asDouble())))}};
         }
     }
     char name[64];
