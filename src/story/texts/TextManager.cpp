@@ -60,8 +60,11 @@ void TextManager::loadEpisode() {
     // The index keys first: the pointers into the tree are taken once it no longer changes.
     ValueArray& groups = loaded_.map()["Text"].array();
     for (size_t g = 0; g < groups.size(); ++g) {
-        for (size_t s = 0; s < groups[g].size(); ++s) {
-            for (Value& entry : groups[g].array()[s].array()) {
+        // A group or scene that is no list is made an empty one: a dictionary's size is no
+        // count of scenes.
+        ValueArray& scenes = groups[g].array();
+        for (size_t s = 0; s < scenes.size(); ++s) {
+            for (Value& entry : scenes[s].array()) {
                 entry.map()["episodeSceneIndex"] = std::to_string(g);
                 entry.map()["sceneIndex"] = std::to_string(s);
             }
