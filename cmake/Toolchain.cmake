@@ -15,7 +15,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 if(MOKT_SANITIZE)
     add_compile_options(-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
-                        -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+                        -fsanitize=address,undefined,float-cast-overflow
+                        -fno-sanitize-recover=undefined,float-cast-overflow)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

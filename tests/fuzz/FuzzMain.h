@@ -9,13 +9,23 @@
 #include "platform/core/Log.h"
 #include "support/FileReaders.h"
 
-#define MOKT_FUZZ_READER(NAME)                                                     \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {      \
-        static const mokt::test::FileReader* reader = [] {                         \
-            mokt::setLogSink([](std::string_view) {});                             \
-            mokt::test::prepareFileReaders();                                      \
-            return mokt::test::fileReader(NAME);                                   \
-        }();                                                                       \
-        reader->feed(std::string_view(reinterpret_cast<const char*>(data), size)); \
-        return 0;                                                                  \
+namespace mokt::test {
+
+// Feeds `bytes` to the reader called `name`, set up on the first call.
+inline void feedFuzzInput(const char* name, std::string_view bytes) {
+    static const FileReader* reader = [name] {
+        setLogSink([](std::string_view) {});
+        prepareFileReaders();
+        return fileReader(name);
+    }();
+    reader->feed(bytes);
+}
+
+}  // namespace mokt::test
+
+#define MOKT_FUZZ_READER(NAME)                                                                  \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {                   \
+        mokt::test::feedFuzzInput(NAME,                                                         \
+                                  std::string_view(reinterpret_cast<const char*>(data), size)); \
+        return 0;                                                                               \
     }

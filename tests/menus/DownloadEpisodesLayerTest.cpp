@@ -76,9 +76,17 @@ TEST_F(DownloadEpisodesLayerTest, ProgressFillsTheBarFromFiveToNinetyPerCent) {
         const char* text;
         float bar;
     } kCases[] = {
-        {0.0f, "0%", 0},     {0.01f, "0%", 0}, {0.05f, "5%", 0.05f},
-        {0.1f, "0%", 0},     {0.12f, "0%", 0}, {0.5f, "40%", 0.4f},
-        {1.0f, "90%", 0.9f}, {-0.5f, "0%", 0}, {INFINITY, "0%", 0},
+        {0.0f, "0%", 0},
+        {0.01f, "0%", 0},
+        {0.05f, "5%", 0.05f},
+        {0.1f, "0%", 0},
+        {0.12f, "0%", 0},
+        {0.5f, "40%", 0.4f},
+        {1.0f, "90%", 0.9f},
+        {-0.5f, "0%", 0},
+        {INFINITY, "0%", 0},
+        // Above 90 the fraction is taken as it comes, its per cent held within an int.
+        {1e20f, "2147483647%", 1e20f},
     };
     for (const auto& c : kCases) {
         DownloadEpisodesLayer* popup = makePopup();

@@ -10,6 +10,28 @@
 namespace mokt::test {
 namespace {
 
+// A corridor of four tiles, the text of its map around the spawn point's x.
+constexpr const char* kSmallMazeHead = R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.10" orientation="orthogonal" renderorder="right-down" width="6" height="3" tilewidth="24" tileheight="24" infinite="0">
+ <tileset firstgid="1" name="tiles" tilewidth="24" tileheight="24" tilecount="2" columns="2">
+  <image source="none.png" width="48" height="24"/>
+  <tile id="1"><properties><property name="Navigable" value="True"/></properties></tile>
+ </tileset>
+ <layer id="1" name="Meta" width="6" height="3"><data encoding="csv">
+1,1,1,1,1,1,
+1,2,2,2,2,1,
+1,1,1,1,1,1
+</data></layer>
+ <layer id="2" name="Coins" width="6" height="3"><data encoding="csv">
+0,0,0,0,0,0,
+0,0,0,0,0,0,
+0,0,0,0,0,0
+</data></layer>
+ <objectgroup id="3" name="Objects"><object id="1" name="SpawnPoint" x=")";
+constexpr const char* kSmallMazeTail = R"(" y="28"/></objectgroup>
+</map>
+)";
+
 class MazeLevelTest : public GameStage {
 protected:
     PacManLevelLayer* showMaze() {
@@ -21,6 +43,14 @@ protected:
         scene->addChild(maze);
         show(scene);
         return maze;
+    }
+
+    // The small maze with its spawn point at (`spawnX`, 28), in a folder of its own.
+    std::string smallMaze(const std::string& spawnX) {
+        const auto folder = std::filesystem::temp_directory_path() / "mokt-small-maze";
+        std::filesystem::create_directories(folder / "Maps");
+        std::ofstream(folder / "Maps" / "Map01.tmx") << kSmallMazeHead << spawnX << kSmallMazeTail;
+        return folder.string() + "/";
     }
 };
 
@@ -78,36 +108,23 @@ TEST_F(MazeLevelTest, TheLastCoinWinsEvenUnderADog) {
 }
 
 TEST_F(MazeLevelTest, DogsStartOnTheFarthestPathWhenNoneLiesFarEnough) {
-    // A corridor of four tiles: nothing is 150 points from the sheep, nothing off the last row
-    // and column would even be drawn.
-    const auto folder = std::filesystem::temp_directory_path() / "mokt-small-maze";
-    std::filesystem::create_directories(folder / "Maps");
-    std::ofstream(folder / "Maps" / "Map01.tmx") << R"(<?xml version="1.0" encoding="UTF-8"?>
-<map version="1.10" orientation="orthogonal" renderorder="right-down" width="6" height="3" tilewidth="24" tileheight="24" infinite="0">
- <tileset firstgid="1" name="tiles" tilewidth="24" tileheight="24" tilecount="2" columns="2">
-  <image source="none.png" width="48" height="24"/>
-  <tile id="1"><properties><property name="Navigable" value="True"/></properties></tile>
- </tileset>
- <layer id="1" name="Meta" width="6" height="3"><data encoding="csv">
-1,1,1,1,1,1,
-1,2,2,2,2,1,
-1,1,1,1,1,1
-</data></layer>
- <layer id="2" name="Coins" width="6" height="3"><data encoding="csv">
-0,0,0,0,0,0,
-0,0,0,0,0,0,
-0,0,0,0,0,0
-</data></layer>
- <objectgroup id="3" name="Objects"><object id="1" name="SpawnPoint" x="30" y="28"/></objectgroup>
-</map>
-)";
-    useScale(1, folder.string() + "/");
+    // Nothing is 150 points from the sheep, nothing off the last row and column would even be
+    // drawn.
+    useScale(1, smallMaze("30"));
     PacManLevelLayer* maze = showMaze();
     ASSERT_NE(maze, nullptr);
     EXPECT_EQ(maze->spawnPosition(), (Point{36, 36}));
     ASSERT_EQ(maze->dogs().size(), 3u);
     for (const auto& dog : maze->dogs()) {
         EXPECT_EQ(dog->position(), (Point{108, 36}));
+    }
+}
+
+TEST_F(MazeLevelTest, ASpawnPointOffTheMapIsRefused) {
+    for (const char* x : {"-30", "1e12", "-1e12"}) {
+        SCOPED_TRACE(x);
+        useScale(1, smallMaze(x));
+        EXPECT_EQ(showMaze(), nullptr);
     }
 }
 

@@ -174,7 +174,7 @@ void DownloadEpisodesLayer::onDownloadProgress(const Value& progress) {
         value = float(double(value) - 0.1);
     }
     if (value > 0) {
-        const int shown = int(std::floor(value * 100.0f));
+        const int shown = clampedInteger<int>(std::floor(value * 100.0f));
         if (shown <= 5) {
             return;
         }

@@ -268,7 +268,7 @@ void MainMenuMarketLayer::onDownloadTouched(MenuItem*) {
 }
 
 void MainMenuMarketLayer::onDownloadProgress(const Value& progress) {
-    const int index = int(progress["index"].asInt());
+    const int index = progress["index"].asInt<int>();
     if (index == currentEpisode) {
         // The host reports the fraction done, 0 to 1.
         showProgress(progress["perc"].asFloat());

@@ -165,7 +165,8 @@ Point catchMuslimGameLayer::isoTileCoordForPosition(Point p) const {
     const float u = d.x / tileSize_.width;
     const float v = d.y / tileSize_.height;
     const Size m = map_->mapSize();
-    return {float(int(m.height - v + u - m.width / 2)), float(int(m.height - v - u + m.width / 2))};
+    return {float(clampedInteger<int>(m.height - v + u - m.width / 2)),
+            float(clampedInteger<int>(m.height - v - u + m.width / 2))};
 }
 
 Point catchMuslimGameLayer::tileCoordForPosition(Point p) const {
@@ -270,8 +271,9 @@ void catchMuslimGameLayer::touchEnded(Touch* touch) {
 }
 
 void catchMuslimGameLayer::directionFor(Point a, Point b, int& direction, int& facing) {
-    const int dx = int(b.x - a.x);
-    const int dy = int(b.y - a.y);
+    // Whole tiles within an int, held in a wider type so that their sizes can be compared.
+    const int64_t dx = clampedInteger<int>(b.x - a.x);
+    const int64_t dy = clampedInteger<int>(b.y - a.y);
     if (dx == 0 && dy == 0) {
         return;
     }
@@ -320,14 +322,15 @@ void catchMuslimGameLayer::setPlayerPosition(Point target) {
         const float d = calaculateDistance(man_->position(), target);
         const Point by = moveByAngle(kWalkOffReach, target) - man_->position();
         man_->stopAllActions();
-        walkMove_ = man_->runAction(moveBy(float(int(d / 2)), by));
+        walkMove_ = man_->runAction(moveBy(float(clampedInteger<int>(d / 2)), by));
         startMuslimAnimation();
         if (walkAnimation_) {
             walkAnimationAction_ = man_->runAction(repeatForever(Animate::create(walkAnimation_)));
         }
         return;
     }
-    int n = int(calaculateDistance(man_->position(), target) / kWalkPointsPerSecond);
+    int n =
+        clampedInteger<int>(calaculateDistance(man_->position(), target) / kWalkPointsPerSecond);
     if (n == 0) {
         n = 1;
     }

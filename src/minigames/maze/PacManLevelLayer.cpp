@@ -91,9 +91,15 @@ bool PacManLevelLayer::setUpLayer() {
         return false;
     }
     // The object's place is in the map's pixels; the sheep starts on the centre of its tile.
-    const Point named{float(int(float(spawnPoint->properties["x"].asInt()) / c)),
-                      float(int(float(spawnPoint->properties["y"].asInt()) / c))};
-    const Point centre = positionForTileCoord(tileCoordForPosition(named));
+    const Point named{float(clampedInteger<int>(spawnPoint->properties["x"].asDouble() / c)),
+                      float(clampedInteger<int>(spawnPoint->properties["y"].asDouble() / c))};
+    const Point tile = tileCoordForPosition(named);
+    const Size mapSize = map_->mapSize();
+    if (tile.x < 0 || tile.y < 0 || tile.x >= mapSize.width || tile.y >= mapSize.height) {
+        log("error: %s puts SpawnPoint off the map", kMap);
+        return false;
+    }
+    const Point centre = positionForTileCoord(tile);
     spawn_ = {float(int(centre.x)), float(int(centre.y))};
 
     sheep_ = MZPacManGameObject::create();
@@ -136,7 +142,8 @@ Point PacManLevelLayer::tileCoordForPosition(Point position) const {
     const float c = Director::shared().contentScaleFactor();
     const float tw = map_->tileSize().width / c, th = map_->tileSize().height / c;
     const float mh = map_->mapSize().height;
-    return {float(int(position.x / tw)), float(int((mh * th - position.y) / th))};
+    return {float(clampedInteger<int>(position.x / tw)),
+            float(clampedInteger<int>((mh * th - position.y) / th))};
 }
 
 Point PacManLevelLayer::positionForTileCoord(Point tile) const {

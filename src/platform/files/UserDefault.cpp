@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -84,8 +83,7 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) cons
     if (!value) {
         return defaultValue;
     }
-    const int64_t number = value->asInt();
-    return number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : int(number);
+    return value->asInt<int>();
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {

@@ -53,22 +53,6 @@ bool Value::asBool() const {
     }
 }
 
-int64_t Value::asInt() const {
-    switch (type_) {
-    case Type::Bool:
-    case Type::Integer:
-        return integer_;
-    case Type::Real:
-        return std::isfinite(real_) ? int64_t(real_) : 0;
-    case Type::String: {
-        const double d = parseNumber(string_);
-        return std::isfinite(d) ? int64_t(d) : 0;
-    }
-    default:
-        return 0;
-    }
-}
-
 double Value::asDouble() const {
     switch (type_) {
     case Type::Bool:

@@ -3,12 +3,36 @@
 // the key-value store keeps. A missing key or index reads as null, and a null reads as false,
 // 0 or "" through the typed accessors, so callers need no checks for absent data.
 
+#include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mokt {
+
+// A number as an integer of type T, its fraction cut off. One beyond T's range, an infinity
+// too, is held at the nearer end of the range, and NaN reads as 0: files and hosts may hold any
+// number, and converting one that does not fit is undefined.
+template <std::integral T>
+T clampedInteger(double d) {
+    using Limits = std::numeric_limits<T>;
+    if (std::isnan(d)) {
+        return 0;
+    }
+    // The smallest is exact as a double; the largest may round up to the next power of two,
+    // so a number at or above it is either the largest or too large.
+    if (d <= double(Limits::min())) {
+        return Limits::min();
+    }
+    if (d >= double(Limits::max())) {
+        return Limits::max();
+    }
+    return T(d);
+}
 
 class Value;
 using ValueArray = std::vector<Value>;
@@ -36,9 +60,11 @@ public:
     bool isMap() const { return type_ == Type::Map; }
 
     // Conversions between scalars follow the property-list habit: "1", "true" and non-zero
-    // numbers are true; strings are read as numbers without the process locale.
+    // numbers are true; strings are read as numbers without the process locale. A number
+    // read as an integer of type T is held within T's range (see clampedInteger).
     bool asBool() const;
-    int64_t asInt() const;
+    template <std::integral T = int64_t>
+    T asInt() const;
     double asDouble() const;
     float asFloat() const { return float(asDouble()); }
     // Numbers are written without the process locale; containers read as "".
@@ -70,5 +96,22 @@ private:
     ValueArray array_;
     ValueMap map_;
 };
+
+template <std::integral T>
+T Value::asInt() const {
+    using Limits = std::numeric_limits<T>;
+    switch (type_) {
+    case Type::Bool:
+    case Type::Integer:
+        return std::cmp_less(integer_, Limits::min())      ? Limits::min()
+               : std::cmp_greater(integer_, Limits::max()) ? Limits::max()
+                                                           : T(integer_);
+    case Type::Real:
+    case Type::String:
+        return clampedInteger<T>(asDouble());
+    default:
+        return 0;
+    }
+}
 
 }  // namespace mokt

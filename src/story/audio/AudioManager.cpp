@@ -1,6 +1,7 @@
 #include "story/audio/AudioManager.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/files/FileUtils.h"
 #include "story/audio/OrvantaAudioManager.h"
@@ -97,7 +98,10 @@ int AudioManager::playEffect(const std::string& name) {
 }
 
 void AudioManager::onEffectEnded(const std::string& idText) {
-    const int id = std::atoi(idText.c_str());
+    // The host's text of the id: one that is no int reads as 0, as atoi would have it, without
+    // atoi's undefined overflow.
+    int id = 0;
+    std::from_chars(idText.data(), idText.data() + idText.size(), id);
     auto it = std::find(effectIds_.rbegin(), effectIds_.rend(), id);
     if (it != effectIds_.rend()) {
         effectIds_.erase(std::next(it).base());

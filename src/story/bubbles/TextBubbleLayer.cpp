@@ -209,8 +209,8 @@ void TextBubbleLayer::touchMoved(Touch* touch) {
     dragging_ = true;
     setPosition(position() + touch->delta());
     char text[48];
-    std::snprintf(text, sizeof text, "%i,%i", int(std::floor(position().x)),
-                  int(std::floor(position().y)));
+    std::snprintf(text, sizeof text, "%i,%i", clampedInteger<int>(std::floor(position().x)),
+                  clampedInteger<int>(std::floor(position().y)));
     overlay->setFirstLine(text);
 }
 

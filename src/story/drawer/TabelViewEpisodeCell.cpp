@@ -60,8 +60,8 @@ void TabelViewEpisodeCell::populateCell(const Value& entry) {
     SceneManager* settings = SceneManager::sharedManager();
     nameLabel->setString(entry["name"].asString());
     descriptionLabel->setString(entry["description"].asString());
-    const int state = int(entry["state"].asInt());
-    episodeIndex = int(entry["index"].asInt());
+    const int state = entry["state"].asInt<int>();
+    episodeIndex = entry["index"].asInt<int>();
     nameLabel->setFontSize(episodeIndex == kLastEpisode &&
                                    settings->getLanguage() == PelkLanguageArabic
                                ? kLongNameSize

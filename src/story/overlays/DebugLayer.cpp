@@ -20,7 +20,7 @@ constexpr Color3B kChosen{255, 200, 0};
 
 std::string wholeNumber(float value) {
     char text[16];
-    std::snprintf(text, sizeof text, "%i", int(std::floor(value)));
+    std::snprintf(text, sizeof text, "%i", clampedInteger<int>(std::floor(value)));
     return text;
 }
 

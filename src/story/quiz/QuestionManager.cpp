@@ -44,7 +44,7 @@ bool QuestionManager::setUpNode(Node* host, int questionIndex, Callback<> onCorr
             break;
         }
         QuestionBubbleLayer* bubble = QuestionBubbleLayer::create(
-            entry["text"].asString(), int(entry["arrowDirection"].asInt()),
+            entry["text"].asString(), entry["arrowDirection"].asInt<int>(),
             entry["isArrowFlip"].asBool(), i == 0);
         if (!bubble) {
             break;

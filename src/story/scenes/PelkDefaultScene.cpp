@@ -113,7 +113,7 @@ void PelkDefaultScene::addText(Callback<> callback, Point position, int arrowDir
             const Point origin = Director::shared().visibleOrigin();
             position = {origin.x + 10, bubble["position"]["y"].asFloat() + origin.y};
         }
-        arrowDirection = int(bubble["arrowDirection"].asInt());
+        arrowDirection = bubble["arrowDirection"].asInt<int>();
         arrowFlip = bubble["arrowFlip"].asBool();
     }
     TextBubbleLayer* bubble = TextBubbleLayer::createTextBubble(
@@ -139,8 +139,8 @@ void PelkDefaultScene::addText(Callback<> callback, Point position, int arrowDir
     if (DebugLayer* overlay =
             SceneManager::sharedManager()->editMode ? DebugLayer::of(this) : nullptr) {
         char where[32];
-        std::snprintf(where, sizeof where, "%i, %i", int(std::floor(position.x)),
-                      int(std::floor(position.y)));
+        std::snprintf(where, sizeof where, "%i, %i", clampedInteger<int>(std::floor(position.x)),
+                      clampedInteger<int>(std::floor(position.y)));
         overlay->setFirstLine(where);
     }
 

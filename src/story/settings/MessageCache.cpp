@@ -74,9 +74,9 @@ std::vector<Ref<MessageData>> SceneManager::loadArray(const std::string& name) {
         MessageData* m = MessageData::create();
         m->text = item["text"].asString();
         m->title = item["titile"].asString();
-        m->type = int(item["type"].asInt());
+        m->type = item["type"].asInt<int>();
         m->updatedAt = item["date"].asFloat();
-        m->indexToShare = int(item["indexToShare"].asInt());
+        m->indexToShare = item["indexToShare"].asInt<int>();
         m->packageID = item["packageID"].asString();
         messages.push_back(m);
     }

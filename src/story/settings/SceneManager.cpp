@@ -100,7 +100,7 @@ void SceneManager::setDefaultResumeValues() {
         if (text.empty()) {
             (this->*value.setter)(value.absent);
         } else {
-            value.field = int(Value(text).asInt());
+            value.field = Value(text).asInt<int>();
         }
     }
 }
@@ -144,7 +144,7 @@ std::string SceneManager::getMenuText(const std::string& key) const {
     return menuTexts[key].asString();
 }
 
-int SceneManager::getFontSize(const std::string& key) const { return int(fontSizes[key].asInt()); }
+int SceneManager::getFontSize(const std::string& key) const { return fontSizes[key].asInt<int>(); }
 
 std::string SceneManager::getTitileFont() const {
     return isRightToLeft() ? "fonts/ae_Mashq-Bold.ttf" : "fonts/LinBiolinum_R.ttf";

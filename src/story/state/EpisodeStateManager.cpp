@@ -72,7 +72,7 @@ void EpisodeStateManager::checkisEpisodesUpdated() {
     const std::string stateKey = indexed("EpisodeInfo", kAllEpisodesSlot);
     const std::string versionKey = indexed("VERSION_EPISODE", kAllEpisodesSlot);
     if (store().getIntegerForKey(stateKey, -1) == -1) {
-        store().setIntegerForKey(stateKey, int(entry["state"].asInt()));
+        store().setIntegerForKey(stateKey, entry["state"].asInt<int>());
         store().setFloatForKey(versionKey, version);
     } else if (version > store().getFloatForKey(versionKey, -1)) {
         // The pending update reaches the disk first: a store that holds the new version must

@@ -60,8 +60,11 @@ void TextManager::loadEpisode() {
     // The index keys first: the pointers into the tree are taken once it no longer changes.
     ValueArray& groups = loaded_.map()["Text"].array();
     for (size_t g = 0; g < groups.size(); ++g) {
-        for (size_t s = 0; s < groups[g].size(); ++s) {
-            for (Value& entry : groups[g].array()[s].array()) {
+        // A group or scene that is no list is made an empty one: a dictionary's size is no
+        // count of scenes.
+        ValueArray& scenes = groups[g].array();
+        for (size_t s = 0; s < scenes.size(); ++s) {
+            for (Value& entry : scenes[s].array()) {
                 entry.map()["episodeSceneIndex"] = std::to_string(g);
                 entry.map()["sceneIndex"] = std::to_string(s);
             }
@@ -84,8 +87,8 @@ TextObject* TextManager::getCurrentText(int textIndex) const {
     }
     const Value& entry = *texts_[size_t(textIndex)];
     return TextObject::create(entry["text"].asString(), entry["subText"],
-                              int(entry["episodeSceneIndex"].asInt()),
-                              int(entry["sceneIndex"].asInt()), int(entry["chapterIndex"].asInt()),
+                              entry["episodeSceneIndex"].asInt<int>(),
+                              entry["sceneIndex"].asInt<int>(), entry["chapterIndex"].asInt<int>(),
                               entry["avatar"].asString(), entry["isHidden"].asBool(),
                               entry["isFake"].asBool(), entry["isQuickMsg"].asBool(),
                               entry["audioFileName"].asString(), entry.contains("audioFileName"));
@@ -186,9 +189,9 @@ void TextManager::saveBubble(const Value& edits) {
             loaded_.map()["TouchArrow"].array().at(size_t(position->episodeSceneIndex)).array();
         for (size_t i = 0; i < arrows.size() && i < group.size(); ++i) {
             const Value& place = arrows[i]["position"];
-            group[i].map()["position"] =
-                ValueMap{{"x", std::to_string(int(std::floor(place["x"].asDouble())))},
-                         {"y", std::to_string(int(std::floor(place["y"].asDouble())))}};
+            group[i].map()["position"] = ValueMap{
+                {"x", std::to_string(clampedInteger<int>(std::floor(place["x"].asDouble())))},
+                {"y", std::to_string(clampedInteger<int>(std::floor(place["y"].asDouble())))}};
         }
     }
     char name[64];

@@ -1,7 +1,11 @@
 // The escape walk played through its real inputs: touches on the map, the intro's and the
 // card's buttons, and the story's own flow around the game (skip, next and replay).
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <string>
 
 #include "minigames/escape/CatchMuslimResultLayer.h"
 #include "minigames/escape/EscapeStage.h"
@@ -193,6 +197,27 @@ TEST_F(EscapeGameTest, BlockedAndOffMapTouchesTurnTheManButDoNotMoveHim) {
     touchAt(g->tileMap()->position() + Point{-40, -40});  // beyond the map's corner
     advance(1);
     EXPECT_EQ(g->man()->position(), start);
+}
+
+TEST_F(EscapeGameTest, ASpawnPointFarOffTheMapOverflowsNothing) {
+    // A damaged map may put the spawn point anywhere: the man's tiles are then reckoned far
+    // beyond any integer, and a touch still only turns and sends him.
+    const auto folder = std::filesystem::temp_directory_path() / "mokt-far-spawn";
+    std::filesystem::create_directories(folder / "Maps" / "CatchMuslimGame");
+    std::ifstream in(bookRoot() + "episodes/assets/sd/Maps/CatchMuslimGame/Map02.tmx");
+    std::string map((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string spawn = R"(name="SpawnPoint" x="700" y="5")";
+    ASSERT_NE(map.find(spawn), std::string::npos);
+    map.replace(map.find(spawn), spawn.size(), R"(name="SpawnPoint" x="1e30" y="-1e30")");
+    std::ofstream(folder / "Maps" / "CatchMuslimGame" / "Map02.tmx") << map;
+    useEscapeScale(1, folder.string() + "/");
+
+    ASSERT_NE(enterEscape(), nullptr);
+    catchMuslimGameLayer* g = game();
+    play();
+    touchAt(tileCentre(14, 9));
+    advance(1);
+    EXPECT_EQ(g->lives(), 3);
 }
 
 TEST_F(EscapeGameTest, OneTapOnTheExitEndsAtTheHedge) {

@@ -28,8 +28,8 @@ public:
 
 class EscapeStage : public GameStage {
 protected:
-    void useEscapeScale(int c) {
-        useScale(c);
+    void useEscapeScale(int c, const std::string& first = "") {
+        useScale(c, first);
         SceneDirectory::shared().episode = [](int) -> PelkEpisode* {
             return EscapeEpisode::create();
         };

@@ -152,5 +152,24 @@ TEST_F(OverlaysTest, InEditModeAPausedStorySceneLetsTheAuthorMoveAndTurnItsBubbl
     SceneManager::sharedManager()->editMode = false;
 }
 
+TEST_F(OverlaysTest, ABubbleFarOffTheScreenIsSavedAtTheEndsOfAnInt) {
+    // The texts may place a bubble anywhere; its place is saved in whole numbers all the same.
+    SceneManager::sharedManager()->editMode = true;
+    Ref<EditScene> scene = EditScene::create();
+    ASSERT_TRUE(scene);
+    show(scene);
+    DebugLayer* overlay = DebugLayer::of(scene);
+    ASSERT_NE(overlay, nullptr);
+    Ref<TextBubbleLayer> bubble =
+        TextBubbleLayer::createTextBubble("Far", {1e30f, -1e30f}, 0, false, kUnsetArrowPosition);
+    scene->addChild(bubble, 20);
+    scene->currentBubble = bubble;
+    step();
+    const Value edits = overlay->saveDictionary();
+    EXPECT_EQ(edits["bubble"]["position"]["x"].asString(), "2147483647");
+    EXPECT_EQ(edits["bubble"]["position"]["y"].asString(), "-2147483648");
+    SceneManager::sharedManager()->editMode = false;
+}
+
 }  // namespace
 }  // namespace mokt::test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "bridge/BridgeFixture.h"
 #include "platform/files/PropertyList.h"
 
@@ -83,6 +85,22 @@ TEST_F(MessageCacheTest, EmptyListsAndMissingFieldsReadBackAsNothing) {
         data / "messageTempFile.zenta",
         ValueMap{{"item_00", ValueMap{{"text", "a"}}}, {"item_02", ValueMap{{"text", "c"}}}});
     EXPECT_EQ(settings.loadArray("messageTempFile").size(), 1u);
+}
+
+TEST_F(MessageCacheTest, NumbersBeyondAnIntAreHeldAtItsEnds) {
+    // Numbers of any size may stand in a damaged cache: each is held within an int, and NaN
+    // reads as 0.
+    const std::string huge(70, '9');
+    writePropertyList(
+        data / "messageTempFile.zenta",
+        ValueMap{{"item_00", ValueMap{{"type", Value(huge)}, {"indexToShare", Value("-" + huge)}}},
+                 {"item_01", ValueMap{{"type", Value("1e300")}, {"indexToShare", Value("nan")}}}});
+    const Messages back = settings.loadArray("messageTempFile");
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0]->type, INT_MAX);
+    EXPECT_EQ(back[0]->indexToShare, INT_MIN);
+    EXPECT_EQ(back[1]->type, INT_MAX);
+    EXPECT_EQ(back[1]->indexToShare, 0);
 }
 
 TEST_F(MessageCacheTest, TheMessageABubbleMustShowFirstIsKeptAloneOrNotAtAll) {
