@@ -11,9 +11,7 @@ build=$1
 classes=$2
 work=$3
 need_book package downloads/MoktSharedAssets_hd.zip downloads/MoktAllEpisodes_hd.zip
-rm -rf "$work" && mkdir -p "$work/splash" "$work/menu" "$work/story"
-export MOKT_JAVA_OPTIONS=-Xcheck:jni
-java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
+rm -rf "$work" && mkdir -p "$work/splash"
 
 # Design points, y up: the splash's start button centred on the bottom edge; the menu's About and
 # Settings buttons side by side in the top right corner.
@@ -28,36 +26,15 @@ switch_button="589 24"
 home_button="28 356"
 gate_close="498 336"
 
-run() {  # run NAME [OPTIONS]: the script NAME.txt on the data folder NAME, its trace in NAME.trace
+run() {  # run NAME [OPTIONS]: the script NAME.txt on the data folder NAME
     local name=$1
     shift
-    "$root/host/run" "$build" --headless --trace --size 1229x768 --data "$work/$name" \
-        --script "$work/$name.txt" "$@" > "$work/$name.trace" 2> "$work/$name.stderr"
-    local code=$?
-    [[ $code == 0 ]] && pass "$name: the run ends well" || {
-        fail "$name: exit code $code"
-        tail -n 20 "$work/$name.trace" "$work/$name.stderr"
-    }
-    if grep -q -i "warning" "$work/$name.trace" "$work/$name.stderr"; then
-        fail "$name: no warning of -Xcheck:jni"
-    else
-        pass "$name: no warning of -Xcheck:jni"
-    fi
-}
-count() {  # count NAME PATTERN: the trace lines of the run, led by the clock, that match
-    grep -E -c "^[0-9]+\.[0-9]{2} $2" "$work/$1.trace"
+    run_host "$name" "$work/$name" "$@"
 }
 times() {  # times NAME TEXT PATTERN N: exactly N trace lines match
     local found
     found=$(count "$1" "$3")
     if [[ $found == "$4" ]]; then pass "$1: $2"; else fail "$1: $2 (found $found, wanted $4)"; fi
-}
-drawn() {  # drawn SHOT
-    if "$java" -Djava.awt.headless=true -cp "$classes" zq.orvanta.test.ShotCheck "$work/$1.png"; then
-        pass "the $1 shot shows a drawing"
-    else
-        fail "the $1 shot shows a drawing"
-    fi
 }
 
 # The splash: the download fails, the box shows; a tap on its dim over the start button closes
@@ -83,20 +60,8 @@ drawn splash_closed
 
 # The main menu with both packs in place: Settings, then a tap on its dim over About; About,
 # then a tap on its dim over Settings. Each closes its dialog and opens nothing.
-unzip -q "$book/downloads/MoktSharedAssets_hd.zip" -d "$work/menu"
-unzip -q "$book/downloads/MoktAllEpisodes_hd.zip" -d "$work/menu"
-touch "$work/menu/.shared-assets-ready"
-cat > "$work/menu/settings.plist" <<'PLIST'
-<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0">
-<dict>
-	<key>PelkLanguage</key>
-	<string>en</string>
-	<key>MoktEpisodesDownloaded</key>
-	<true/>
-</dict>
-</plist>
-PLIST
+unpacked "$work/menu"
+write_settings "$work/menu/settings.plist" PelkLanguage en MoktEpisodesDownloaded true
 cat > "$work/menu.txt" <<SCRIPT
 wait 11
 tap $settings_button
@@ -126,22 +91,9 @@ for shot in menu_settings menu_settings_closed menu_about menu_about_closed; do 
 # A story with its drawer open: "Write to us" opens the gate over it; taps on the gate's dim over
 # the switch and the home button flip nothing and leave nothing; once the gate has gone, the
 # switch answers.
-unzip -q "$book/downloads/MoktSharedAssets_hd.zip" -d "$work/story"
-unzip -q "$book/downloads/MoktAllEpisodes_hd.zip" -d "$work/story"
-touch "$work/story/.shared-assets-ready"
-cat > "$work/story/settings.plist" <<'PLIST'
-<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0">
-<dict>
-	<key>PelkLanguage</key>
-	<string>en</string>
-	<key>PelkIsTutorialShowed</key>
-	<true/>
-	<key>MoktEpisodesDownloaded</key>
-	<true/>
-</dict>
-</plist>
-PLIST
+unpacked "$work/story"
+write_settings "$work/story/settings.plist" PelkLanguage en PelkIsTutorialShowed true \
+    MoktEpisodesDownloaded true
 cat > "$work/story.txt" <<SCRIPT
 wait 10
 tap 307 77

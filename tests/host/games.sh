@@ -12,66 +12,22 @@ build=$1
 classes=$2
 work=$3
 need_book package downloads/MoktAllEpisodes_hd.zip
-rm -rf "$work" && mkdir -p "$work/data"
-export MOKT_JAVA_OPTIONS=-Xcheck:jni
-java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
-
+rm -rf "$work" && mkdir -p "$work"
 # Both packs already unpacked, as after the downloads.
-unzip -q "$book/downloads/MoktSharedAssets_hd.zip" -d "$work/data"
-unzip -q "$book/downloads/MoktAllEpisodes_hd.zip" -d "$work/data"
-touch "$work/data/.shared-assets-ready"
+unpacked "$work/data"
 
 settings() {  # settings EPISODE GROUP: the story stands at that game
-    cat > "$work/data/settings.plist" <<PLIST
-<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0">
-<dict>
-	<key>PelkLanguage</key>
-	<string>en</string>
-	<key>PelkIsTutorialShowed</key>
-	<true/>
-	<key>MoktEpisodesDownloaded</key>
-	<true/>
-	<key>episodeIndex</key>
-	<integer>$1</integer>
-	<key>episodeSceneIndex</key>
-	<integer>$2</integer>
-	<key>sceneIndex</key>
-	<integer>0</integer>
-	<key>chapterIndex</key>
-	<integer>0</integer>
-</dict>
-</plist>
-PLIST
+    write_settings "$work/data/settings.plist" PelkLanguage en PelkIsTutorialShowed true \
+        MoktEpisodesDownloaded true episodeIndex "$1" episodeSceneIndex "$2" sceneIndex 0 \
+        chapterIndex 0
 }
-run() {  # run NAME: the script NAME.txt, its trace in NAME.trace
-    "$root/host/run" "$build" --headless --trace --size 1229x768 --data "$work/data" \
-        --script "$work/$1.txt" > "$work/$1.trace" 2> "$work/$1.stderr"
-    local code=$?
-    [[ $code == 0 ]] && pass "$1: the run ends well" || { fail "$1: exit code $code"; cat "$work/$1.stderr"; }
-    if grep -q -i "warning" "$work/$1.trace" "$work/$1.stderr"; then
-        fail "$1: no warning of -Xcheck:jni"
-    else
-        pass "$1: no warning of -Xcheck:jni"
-    fi
+run() {  # run NAME: the script NAME.txt, which must log no error either
+    run_host "$1" "$work/data"
     if grep -E -q "^[0-9]+\.[0-9]{2} error" "$work/$1.trace"; then
         fail "$1: no error line"
         grep -E "^[0-9]+\.[0-9]{2} error" "$work/$1.trace" | head -5
     else
         pass "$1: no error line"
-    fi
-}
-expect() {  # expect NAME TEXT PATTERN: a trace line of the run, led by the clock, matches
-    if grep -E -q "^[0-9]+\.[0-9]{2} $3" "$work/$1.trace"; then pass "$1: $2"; else fail "$1: $2"; fi
-}
-count() {  # count NAME PATTERN: the trace lines that match
-    grep -E -c "^[0-9]+\.[0-9]{2} $2" "$work/$1.trace"
-}
-drawn() {  # drawn SHOT
-    if "$java" -Djava.awt.headless=true -cp "$classes" zq.orvanta.test.ShotCheck "$work/$1.png"; then
-        pass "the $1 shot shows a drawing"
-    else
-        fail "the $1 shot shows a drawing"
     fi
 }
 

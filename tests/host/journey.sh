@@ -14,10 +14,6 @@ classes=$2
 work=$3
 need_book package downloads
 rm -rf "$work" && mkdir -p "$work"
-export MOKT_JAVA_OPTIONS=-Xcheck:jni
-server_pid=
-trap '[[ -n $server_pid ]] && kill $server_pid 2>/dev/null' EXIT
-java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
 
 # The downloads run in real time, at most 64 MB a second, while the headless clock races on:
 # their waits are long on that clock. The taps stand
@@ -108,19 +104,12 @@ run() {  # run LANGUAGE SCRIPT: one start of the host on the language's data fol
         cp "$work/$2.txt" "$dir/$2.txt"
     fi
     # A fresh server for each start: each pack arrives spoiled once.
-    rm -f "$dir/port"
-    python3 "$here/packs_server.py" "$book/downloads" "$dir/port" \
-        --spoil MoktSharedAssets_hd.zip MoktAllEpisodes_hd.zip &
-    server_pid=$!
-    for _ in $(seq 100); do [[ -s $dir/port ]] && break; sleep 0.1; done
+    serve_packs "$book/downloads" "$dir/port" --spoil MoktSharedAssets_hd.zip MoktAllEpisodes_hd.zip
     # A slow network, so that the pause lands while the pack is on its way.
     "$root/host/run" "$build" --headless --trace --data "$dir/data" --script "$dir/$2.txt" \
-        --packs "http://127.0.0.1:$(cat "$dir/port")/" --rate 65536 \
-        > "$dir/$2.trace" 2> "$dir/$2.stderr"
+        --packs "$packs" --rate 65536 > "$dir/$2.trace" 2> "$dir/$2.stderr"
     local code=$?
-    kill $server_pid 2>/dev/null
-    wait $server_pid 2>/dev/null
-    server_pid=
+    stop_packs
     [[ $code == 0 ]] && pass "$1 $2 start ends well" || {
         fail "$1 $2 start: exit code $code"
         tail -n 20 "$dir/$2.trace" "$dir/$2.stderr"
@@ -148,15 +137,7 @@ for language in en ar; do
     mkdir -p "$work/$language/data"
     if [[ $language == ar ]]; then
         # The interface language is the one setting a child may have chosen before.
-        cat > "$work/$language/data/settings.plist" <<'PLIST'
-<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0">
-<dict>
-	<key>PelkLanguage</key>
-	<string>ar</string>
-</dict>
-</plist>
-PLIST
+        write_settings "$work/$language/data/settings.plist" PelkLanguage ar
         expect_channel=Arabic
     else
         expect_channel=English

@@ -11,9 +11,7 @@ source "$(dirname "$0")/checks.sh"
 build=$1
 classes=$2
 work=$3
-java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
 need_book package
-export MOKT_JAVA_OPTIONS=-Xcheck:jni
 rm -rf "$work" && mkdir -p "$work/data"
 # Twelve seconds in, the splash has tilted down to its button, its label and Quen's bubble.
 cat > "$work/script.txt" <<SCRIPT

@@ -11,7 +11,6 @@ rm -rf "$work" && mkdir -p "$work/package" "$work/data"
 # The first screen draws from the sample book; an empty package draws nothing to check.
 content="$work/package"
 [[ -d $root/build/book/package ]] && content=$root/build/book/package
-export MOKT_JAVA_OPTIONS=-Xcheck:jni
 
 cat > "$work/push.txt" <<'PUSH'
 delegateMessges
@@ -64,7 +63,6 @@ if grep -q "^0.50 step tap" "$work/trace.txt" || grep -q "^0.52 step tap" "$work
 else
     fail "the headless clock runs 1/60 s a frame"
 fi
-java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
 if [[ $content == "$work/package" ]]; then
     echo "skip the drawing check: the sample book is not built"
 elif "$java" -Djava.awt.headless=true -cp "$classes" zq.orvanta.test.ShotCheck "$work/shot.png"; then

@@ -24,9 +24,6 @@ part=${4:-shared}
 seed=${MOKT_KILL_SEED:-11}
 need_book package downloads/MoktSharedAssets_hd.zip downloads/MoktAllEpisodes_hd.zip
 rm -rf "$work" && mkdir -p "$work/packs"
-export MOKT_JAVA_OPTIONS=-Xcheck:jni
-server_pid=
-trap '[[ -n $server_pid ]] && kill $server_pid 2>/dev/null' EXIT
 driver=$here/killed_unpack.py
 pack=$work/packs/MoktSharedAssets_hd.zip
 cp "$book/downloads/MoktSharedAssets_hd.zip" "$pack"
@@ -59,25 +56,11 @@ SCRIPT
 settings=(--setting PelkLanguage=ar --setting PelkMusic=0 --setting PelkIsTutorialShowed=True)
 fresh() {  # fresh DIR: a data folder with the child's settings only
     rm -rf "$1" && mkdir -p "$1"
-    cat > "$1/settings.plist" <<'PLIST'
-<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0">
-<dict>
-	<key>PelkLanguage</key>
-	<string>ar</string>
-	<key>PelkMusic</key>
-	<string>0</string>
-	<key>PelkIsTutorialShowed</key>
-	<true/>
-</dict>
-</plist>
-PLIST
+    write_settings "$1/settings.plist" PelkLanguage ar PelkMusic "<string>0</string>" \
+        PelkIsTutorialShowed true
 }
 
-python3 "$here/packs_server.py" "$work/packs" "$work/port" &
-server_pid=$!
-for _ in $(seq 100); do [[ -s $work/port ]] && break; sleep 0.1; done
-packs=http://127.0.0.1:$(cat "$work/port")/
+serve_packs "$work/packs" "$work/port"
 
 # What the part watches: the pack, the trace line that starts its download, the ready mark,
 # the host's options and its report of progress, in percent.

@@ -29,9 +29,6 @@ else
     set_name=sd
 fi
 rm -rf "$work" && mkdir -p "$work/data"
-export MOKT_JAVA_OPTIONS=-Xcheck:jni
-server_pid=
-trap '[[ -n $server_pid ]] && kill $server_pid 2>/dev/null' EXIT
 
 # Every scene of the book, in its order, episode by episode.
 episodes=(
@@ -163,30 +160,16 @@ SCRIPT
     done
 } > "$work/script.txt"
 
-cat > "$work/data/settings.plist" <<PLIST
-<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0">
-<dict>
-	<key>PelkLanguage</key>
-	<string>$language</string>
-	<key>PelkIsTutorialShowed</key>
-	<true/>
-</dict>
-</plist>
-PLIST
+write_settings "$work/data/settings.plist" PelkLanguage "$language" PelkIsTutorialShowed true
 
-python3 "$here/packs_server.py" "$book/downloads" "$work/port" &
-server_pid=$!
-for _ in $(seq 100); do [[ -s $work/port ]] && break; sleep 0.1; done
+serve_packs "$book/downloads" "$work/port"
 started=$(date +%s.%N)
 "$root/host/run" "$build" --headless --trace --size "$size" --data "$work/data" \
-    --script "$work/script.txt" --packs "http://127.0.0.1:$(cat "$work/port")/" \
+    --script "$work/script.txt" --packs "$packs" \
     > "$work/trace.txt" 2> "$work/stderr.txt"
 code=$?
 ended=$(date +%s.%N)
-kill $server_pid 2>/dev/null
-wait $server_pid 2>/dev/null
-server_pid=
+stop_packs
 seconds=$(awk -v a="$started" -v b="$ended" 'BEGIN { printf "%.1f", b - a }')
 clock=$(awk '/^[0-9]+\.[0-9][0-9] / { t = $1 } END { print t }' "$work/trace.txt")
 echo "the run took $seconds s of wall clock for $clock s of the book's clock"
@@ -230,7 +213,7 @@ done
 # the episode's last scene and the next scene (or the main menu).
 last_scenes=$(for list in "${episodes[@]}"; do printf '%s\n' $list | tail -n 1; done)
 for n in 1 2 3 4 5 6 7; do
-    if /usr/lib/jvm/java-17-openjdk-amd64/bin/java -Djava.awt.headless=true -cp "$classes" \
+    if "$java" -Djava.awt.headless=true -cp "$classes" \
         zq.orvanta.test.ShotCheck "$work/E0${n}Scene01.png" > /dev/null; then
         pass "episode $n's first scene shows a drawing"
     else

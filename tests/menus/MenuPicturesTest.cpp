@@ -8,24 +8,20 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <memory>
 
 #include "menus/about/AboutMenuLayer.h"
 #include "menus/dialogs/ForceUpdateLayer.h"
 #include "menus/download/DownloadEpisodesLayer.h"
 #include "menus/finish/FinishEpisodeScene.h"
 #include "menus/finish/PopupScene.h"
-#include "menus/mainmenu/MenuBookStage.h"
+#include "menus/mainmenu/MenuWindowStage.h"
 #include "menus/settings/SettingsMenuLayer.h"
 #include "menus/splash/AndroidSplashScene.h"
 #include "menus/tutorial/TutorialLayer.h"
 #include "platform/core/Chance.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Texture.h"
 #include "platform/text/Label.h"
 #include "story/bubbles/BubbleLayer.h"
 #include "story/state/EpisodeStateManager.h"
-#include "support/OffscreenGl.h"
 
 namespace mokt::test {
 namespace {
@@ -34,19 +30,6 @@ struct Window {
     int width, height;
 };
 constexpr Window kWindows[] = {{1229, 768}, {1280, 720}, {1024, 768}};
-
-// A node's box in world points.
-Rect worldBox(const Node* node) {
-    const Rect box = node->boundingBox();
-    const Node* parent = node->parent();
-    if (!parent) {
-        return box;
-    }
-    const Point low = parent->convertToWorldSpace(box.origin);
-    const Point high = parent->convertToWorldSpace(
-        {box.origin.x + box.size.width, box.origin.y + box.size.height});
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
 
 // One drawn frame, RGBA, rows from the top.
 struct Picture {
@@ -81,34 +64,13 @@ std::string windowName(Window window) {
     return std::to_string(window.width) + "x" + std::to_string(window.height);
 }
 
-class MenuPicturesTest : public MenuBookStage {
+class MenuPicturesTest : public MenuWindowStage {
 protected:
-    std::string assetSet() const override { return "hd"; }
-
-    void TearDown() override {
-        Director::shared().reset();
-        Director::shared().setRenderer(nullptr);
-        gl_.reset();
-        MenuBookStage::TearDown();
-    }
-
     // A fresh context and director at the window's size, in the language.
     bool open(Window window, int language) {
-        Director& director = Director::shared();
-        director.reset();
-        director.setRenderer(nullptr);
-        // The pictures of the window before go with its context.
-        SpriteFrameCache::shared().removeAll();
-        TextureCache::shared().removeAll();
-        gl_.reset();
-        gl_ = std::make_unique<OffscreenGl>(window.width, window.height);
-        if (!gl_->ok()) {
+        if (!openWindow(window.width, window.height)) {
             return false;
         }
-        director.setDesignResolution({615, 384});
-        director.setFrameSize({float(window.width), float(window.height)});
-        director.setContentScaleFactor(2);
-        director.setRenderer(std::make_unique<Renderer>());
         useLanguage(language);
         return true;
     }
@@ -243,8 +205,6 @@ protected:
             }
         }
     }
-
-    std::unique_ptr<OffscreenGl> gl_;
 };
 
 TEST_F(MenuPicturesTest, EveryButtonStandsOnAPlainPartOfItsCard) {

@@ -31,6 +31,19 @@ protected:
     // Lives as long as the director's scenes, for nodes that record what happens to them.
     std::vector<std::string> events;
 
+    // A node's box in world points.
+    static Rect worldBox(const Node* node) {
+        const Rect box = node->boundingBox();
+        const Node* parent = node->parent();
+        if (!parent) {
+            return box;
+        }
+        const Point low = parent->convertToWorldSpace(box.origin);
+        const Point high = parent->convertToWorldSpace(
+            {box.origin.x + box.size.width, box.origin.y + box.size.height});
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
     void step(float dt = 1.0f / 60) { Director::shared().mainLoop(dt, false); }
     void advance(float seconds) {
         for (float t = 0; t < seconds - 1e-6f; t += 1.0f / 60) {

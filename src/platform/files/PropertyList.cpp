@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
+#include "platform/text/Utf8.h"
 
 namespace mokt {
 namespace {
@@ -101,42 +102,6 @@ bool parseNode(const pugi::xml_node& node, Value& out, int depth, std::string& r
     return true;
 }
 
-// The length of the UTF-8 sequence that starts the text and the character it encodes; 0 when
-// the bytes there encode no character (a stray or missing continuation, an overlong form, a
-// surrogate, a value past U+10FFFF).
-size_t decodeOne(std::string_view text, char32_t& code) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned lead = byte(0);
-    size_t length = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (size_t k = 1; k < length; ++k) {
-        if ((byte(k) & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (byte(k) & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
-        return 0;
-    }
-    return length;
-}
-
 // The characters an XML 1.0 document may hold at all, as text or as a character reference.
 bool isXmlChar(char32_t code) {
     return code == '\t' || code == '\n' || code == '\r' || (code >= 0x20 && code < 0xD800) ||
@@ -149,13 +114,12 @@ bool isXmlChar(char32_t code) {
 // is dropped: a reader would refuse the whole file, or cut the text there.
 void appendEscaped(std::string& out, std::string_view text) {
     while (!text.empty()) {
-        char32_t code = 0;
-        const size_t length = decodeOne(text, code);
-        if (length == 0) {
+        const Utf8Char one = readUtf8(text);
+        if (!one.valid) {
             text.remove_prefix(1);
             continue;
         }
-        switch (code) {
+        switch (one.code) {
         case '&':
             out += "&amp;";
             break;
@@ -169,11 +133,11 @@ void appendEscaped(std::string& out, std::string_view text) {
             out += "&#13;";
             break;
         default:
-            if (isXmlChar(code)) {
-                out += text.substr(0, length);
+            if (isXmlChar(one.code)) {
+                out += text.substr(0, one.length);
             }
         }
-        text.remove_prefix(length);
+        text.remove_prefix(one.length);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/core/Log.h"
+#include "platform/text/Utf8.h"
 
 namespace mokt::jni {
 namespace {
@@ -107,41 +108,11 @@ bool clearException(JNIEnv* env, std::string_view context) {
 std::u16string utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
-    size_t i = 0;
-    const size_t n = utf8.size();
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(utf8[k]); };
-    while (i < n) {
-        const unsigned lead = byte(i);
-        unsigned length = 0;
-        char32_t code = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            out.push_back(char16_t(lead));
-            ++i;
-            continue;
-        }
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2, code = lead & 0x1F, minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, code = lead & 0x0F, minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, code = lead & 0x07, minimum = 0x10000;
-        } else {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        unsigned k = 1;
-        for (; k < length && i + k < n && (byte(i + k) & 0xC0) == 0x80; ++k) {
-            code = (code << 6) | (byte(i + k) & 0x3F);
-        }
-        if (k < length || code < minimum || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
-            // A broken sequence stands for one replacement; its continuation bytes are used up.
-            out.push_back(kReplacement);
-            i += k;
-            continue;
-        }
-        i += length;
+    while (!utf8.empty()) {
+        const Utf8Char one = readUtf8(utf8);
+        // A broken sequence stands for one replacement; its continuation bytes are used up.
+        utf8.remove_prefix(one.length);
+        char32_t code = one.valid ? one.code : kReplacement;
         if (code >= 0x10000) {
             code -= 0x10000;
             out.push_back(char16_t(0xD800 + (code >> 10)));

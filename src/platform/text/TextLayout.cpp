@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/text/Utf8.h"
+
 namespace mokt {
 namespace {
 
@@ -52,38 +54,10 @@ struct RaqmDeleter {
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = uint8_t(text[i]);
-        if (byte < 0x80) {
-            out.push_back(byte);
-            ++i;
-            continue;
-        }
-        int length = 0;
-        char32_t c = 0;
-        char32_t minimum = 0;
-        if ((byte & 0xE0) == 0xC0) {
-            length = 2, c = byte & 0x1F, minimum = 0x80;
-        } else if ((byte & 0xF0) == 0xE0) {
-            length = 3, c = byte & 0x0F, minimum = 0x800;
-        } else if ((byte & 0xF8) == 0xF0) {
-            length = 4, c = byte & 0x07, minimum = 0x10000;
-        } else {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        int taken = 1;
-        while (taken < length && i + size_t(taken) < text.size() &&
-               (uint8_t(text[i + size_t(taken)]) & 0xC0) == 0x80) {
-            c = (c << 6) | (uint8_t(text[i + size_t(taken)]) & 0x3F);
-            ++taken;
-        }
-        const bool whole = taken == length;
-        const bool valid = whole && c >= minimum && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-        out.push_back(valid ? c : kReplacement);
-        i += size_t(taken);
+    while (!text.empty()) {
+        const Utf8Char one = readUtf8(text);
+        out.push_back(one.valid ? one.code : kReplacement);
+        text.remove_prefix(one.length);
     }
     return out;
 }

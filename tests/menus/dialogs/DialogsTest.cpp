@@ -25,6 +25,7 @@
 #include "story/layers/PelkLayer.h"
 #include "story/scenes/PelkDefaultScene.h"
 #include "story/scenes/PelkScene.h"
+#include "support/Beneath.h"
 
 namespace mokt::test {
 namespace {
@@ -41,19 +42,6 @@ struct Watcher : Creatable<Watcher, Node>, PopupWithOverlayDelegate {
     int hidden = 0;
     void onShowPopupWithOverlay(Layer*) override { ++shown; }
     void onAfterHidePopupWithOverlay(Layer*) override { ++hidden; }
-};
-
-// Whatever lies under a dialog and answers a touch before the scene's own content: a button.
-struct Beneath : Creatable<Beneath, Node>, TouchHandler {
-    int touched = 0;
-    bool setUpNode() {
-        Director::shared().touchDispatcher().addTargetedHandler(this, kMenuTouchPriority, true);
-        return true;
-    }
-    bool touchBegan(Touch*) override {
-        ++touched;
-        return true;
-    }
 };
 
 class DialogsTest : public MenuBookStage {

@@ -13,19 +13,6 @@ struct Window {
     int width, height;
 };
 
-// A node's box in world points.
-Rect worldBox(const Node* node) {
-    const Rect box = node->boundingBox();
-    const Node* parent = node->parent();
-    if (!parent) {
-        return box;
-    }
-    const Point low = parent->convertToWorldSpace(box.origin);
-    const Point high = parent->convertToWorldSpace(
-        {box.origin.x + box.size.width, box.origin.y + box.size.height});
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 bool overlap(const Rect& a, const Rect& b) {
     return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
            a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;

@@ -3,16 +3,12 @@
 // MOKT_SCREENS=FOLDER the pictures are written there to be looked at.
 
 #include <cstdlib>
-#include <memory>
 
 #include "menus/dialogs/ForceUpdateLayer.h"
 #include "menus/dialogs/MessageBoxLayer.h"
 #include "menus/mainmenu/MainMenuMarketLayer.h"
 #include "menus/mainmenu/MainMenuScene.h"
-#include "menus/mainmenu/MenuBookStage.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Texture.h"
-#include "support/OffscreenGl.h"
+#include "menus/mainmenu/MenuWindowStage.h"
 
 namespace mokt::test {
 namespace {
@@ -21,10 +17,8 @@ struct Screen {
     int width, height;
 };
 
-class MainMenuScreensTest : public MenuBookStage {
+class MainMenuScreensTest : public MenuWindowStage {
 protected:
-    std::string assetSet() const override { return "hd"; }
-
     void SetUp() override {
         MenuBookStage::SetUp();
         if (IsSkipped()) {
@@ -32,31 +26,7 @@ protected:
         }
         UserDefault::shared().setBoolForKey("MoktEpisodesDownloaded", true);
     }
-    void TearDown() override {
-        Director::shared().reset();
-        Director::shared().setRenderer(nullptr);
-        gl_.reset();
-        MenuBookStage::TearDown();
-    }
-
-    bool open(Screen screen) {
-        Director& director = Director::shared();
-        director.reset();
-        director.setRenderer(nullptr);
-        // Each window is a new context: nothing drawn in the last one may be reused.
-        SpriteFrameCache::shared().removeAll();
-        TextureCache::shared().removeAll();
-        gl_.reset();
-        gl_ = std::make_unique<OffscreenGl>(screen.width, screen.height);
-        if (!gl_->ok()) {
-            return false;
-        }
-        director.setDesignResolution({615, 384});
-        director.setFrameSize({float(screen.width), float(screen.height)});
-        director.setContentScaleFactor(2);
-        director.setRenderer(std::make_unique<Renderer>());
-        return true;
-    }
+    bool open(Screen screen) { return openWindow(screen.width, screen.height); }
 
     void shoot(const std::string& name, Screen screen) {
         Director::shared().mainLoop(0, true);
@@ -73,20 +43,12 @@ protected:
         const Director& director = Director::shared();
         const Point origin = director.visibleOrigin();
         const Size visible = director.visibleSize();
-        const Node* parent = node->parent();
-        const Rect box = node->boundingBox();
-        const Point low = parent ? parent->convertToWorldSpace(box.origin) : box.origin;
-        const Point high =
-            parent ? parent->convertToWorldSpace(
-                         {box.origin.x + box.size.width, box.origin.y + box.size.height})
-                   : Point{box.origin.x + box.size.width, box.origin.y + box.size.height};
-        EXPECT_GE(low.x, origin.x - 0.5f) << what;
-        EXPECT_GE(low.y, origin.y - 0.5f) << what;
-        EXPECT_LE(high.x, origin.x + visible.width + 0.5f) << what;
-        EXPECT_LE(high.y, origin.y + visible.height + 0.5f) << what;
+        const Rect box = worldBox(node);
+        EXPECT_GE(box.origin.x, origin.x - 0.5f) << what;
+        EXPECT_GE(box.origin.y, origin.y - 0.5f) << what;
+        EXPECT_LE(box.origin.x + box.size.width, origin.x + visible.width + 0.5f) << what;
+        EXPECT_LE(box.origin.y + box.size.height, origin.y + visible.height + 0.5f) << what;
     }
-
-    std::unique_ptr<OffscreenGl> gl_;
 };
 
 TEST_F(MainMenuScreensTest, TheMenuAndItsDialogsFitEveryWindowInBothLanguages) {

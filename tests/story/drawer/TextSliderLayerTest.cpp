@@ -12,26 +12,15 @@
 #include "story/drawer/TabelViewDialogCell.h"
 #include "story/drawer/TabelViewEpisodeCell.h"
 #include "story/scenes/TempScene.h"
+#include "support/Beneath.h"
 
 namespace mokt {
 namespace {
 
+using test::Beneath;
 using test::DrawerFixture;
 
 using Strings = std::vector<std::string>;
-
-// A button of the scene under the drawer's dim.
-struct Beneath : Creatable<Beneath, Node>, TouchHandler {
-    int touched = 0;
-    bool setUpNode() {
-        Director::shared().touchDispatcher().addTargetedHandler(this, kMenuTouchPriority, true);
-        return true;
-    }
-    bool touchBegan(Touch*) override {
-        ++touched;
-        return true;
-    }
-};
 
 class TextSliderLayerTest : public DrawerFixture {
 protected:
