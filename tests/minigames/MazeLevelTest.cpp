@@ -47,7 +47,11 @@ protected:
 
     // The small maze with its spawn point at (`spawnX`, 28), in a folder of its own.
     std::string smallMaze(const std::string& spawnX) {
-        const auto folder = std::filesystem::temp_directory_path() / "mokt-small-maze";
+        // One folder a test: ctest runs the tests side by side, and each writes its own map.
+        const auto folder =
+            std::filesystem::temp_directory_path() /
+            ("mokt-small-maze-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder / "Maps");
         std::ofstream(folder / "Maps" / "Map01.tmx") << kSmallMazeHead << spawnX << kSmallMazeTail;
         return folder.string() + "/";

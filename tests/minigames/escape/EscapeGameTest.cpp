@@ -204,7 +204,7 @@ TEST_F(EscapeGameTest, ASpawnPointFarOffTheMapOverflowsNothing) {
     // beyond any integer, and a touch still only turns and sends him.
     const auto folder = std::filesystem::temp_directory_path() / "mokt-far-spawn";
     std::filesystem::create_directories(folder / "Maps" / "CatchMuslimGame");
-    std::ifstream in(bookRoot() + "episodes/assets/sd/Maps/CatchMuslimGame/Map02.tmx");
+    std::ifstream in(book() + "episodes/assets/sd/Maps/CatchMuslimGame/Map02.tmx");
     std::string map((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string spawn = R"(name="SpawnPoint" x="700" y="5")";
     ASSERT_NE(map.find(spawn), std::string::npos);
