@@ -31,16 +31,14 @@ void PopupWithOverlayLayer::showLayer() {
     if (PopupWithOverlayDelegate* listener = delegate.get()) {
         listener->onShowPopupWithOverlay(this);
     }
+    // Over another dialog or the open drawer, only this one answers until it has gone.
+    stackLevel_ = levelOverOpenDialogs();
+    open_ = true;
     // A delegate that pauses its scene pauses the dialog with it; the dialog's scale-in and
     // its overlay's fade go on all the same, or the dialog would never appear.
     pauseTree(this, false);
     if (TouchLayer* dim = overlay.get()) {
         pauseTree(dim, false);
-    }
-    // Over another dialog or the open drawer, only this one answers until it has gone.
-    stackLevel_ = levelOverOpenDialogs();
-    open_ = true;
-    if (TouchLayer* dim = overlay.get()) {
         dim->setTouchPriority(stackedPriority(kOverlayPriority));
     }
     setTouchMode(TouchMode::OneByOne);

@@ -43,8 +43,8 @@ public:
     void onTouchBegan() override;
 
     void onCloseTouched(MenuItem* item);
-    // Every layer inside (menus are layers) at the controls' priority, depth first.
-    static void correctTouchPriority(Node* node, int priority = kDialogControlPriority);
+    // Every layer inside (menus are layers) at the given priority, depth first.
+    static void correctTouchPriority(Node* node, int priority);
     // A priority of this dialog as it stands here: unchanged for a lone dialog, moved before
     // the dialogs (or the open drawer) that were beneath it when it began to show.
     int stackedPriority(int priority) const { return priority - stackLevel_ * kStackedDialogStep; }
