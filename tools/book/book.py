@@ -22,7 +22,7 @@ from . import anim, audio, deliver, engine, maps, plist, render
 from .engine import Task, data_task, digest
 from .errors import BookError, Checker
 from .kit import Kit
-from .scene import LANGS, SceneReader
+from .scene import LANGS, SceneReader, check_translated
 
 def _code_version():
     """A hash of the code that the tasks run, so that a change to how sheets, sounds or
@@ -253,10 +253,7 @@ class Book:
                 words['Text'][lang][str(key)] = c.get(texts, lang, str, where)
             # A word copied from the other language would show untranslated on every screen
             # that asks for it.
-            if any('\u0600' <= ch <= '\u06ff' for ch in texts['en']):
-                c.fail('%s: the English text holds Arabic letters' % where)
-            if not any('\u0600' <= ch <= '\u06ff' for ch in texts['ar']):
-                c.fail('%s: the Arabic text holds no Arabic letters' % where)
+            check_translated(c, where, texts)
         self.words = words
 
     # -- the tasks ---------------------------------------------------------------------

@@ -14,6 +14,11 @@ import yaml
 
 from .errors import BookError, Checker
 
+
+def has_arabic(text):
+    """Whether the text holds a letter of the Arabic block."""
+    return any('\u0600' <= ch <= '\u06ff' for ch in text)
+
 VIEWBOX = re.compile(r'viewBox="\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*"')
 
 
@@ -163,7 +168,7 @@ def with_lines(svg, size, lines, colour='#6b3124'):
     top = h / 2 - step * (len(lines) - 1) / 2
     out = []
     for i, text in enumerate(lines):
-        arabic = any('\u0600' <= ch <= '\u06ff' for ch in text)
+        arabic = has_arabic(text)
         family = 'KacstPen' if arabic else 'Linux Biolinum O, Linux Biolinum, serif'
         px = min(step * 0.62, w * 1.6 / max(8, len(text)))
         out.append('<text x="%g" y="%g" text-anchor="middle" dominant-baseline="middle" font-family="%s" '

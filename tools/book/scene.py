@@ -10,7 +10,7 @@ import re
 
 from . import anim, expect, plist
 from .errors import Checker
-from .kit import compose, flipped, with_lines
+from .kit import compose, flipped, has_arabic, with_lines
 
 LANGS = ('en', 'ar')
 SCREEN_W, SCREEN_H = anim.SCREEN
@@ -29,6 +29,15 @@ ARROW_SLIDE = 10
 # A raised bubble's arrow reads as its speaker's while its tip stands further from any other
 # head than from the speaker's by at least this much (half a face).
 ARROW_CLEAR = 15.0
+
+
+def check_translated(c, where, texts):
+    """Each language's text is its own: English without Arabic letters, Arabic with them, so
+    that a text copied from the other language does not pass for a translation."""
+    if has_arabic(texts['en']):
+        c.fail('%s: the English text holds Arabic letters' % where)
+    if not has_arabic(texts['ar']):
+        c.fail('%s: the Arabic text holds no Arabic letters' % where)
 
 
 class Sprite:
@@ -689,10 +698,7 @@ class SceneReader:
                 if not text:
                     c.fail('%s: the %s text is empty' % (w, lang))
                 line[lang] = text
-            if any('\u0600' <= ch <= '\u06ff' for ch in line['en']):
-                c.fail('%s: the English text holds Arabic letters' % w)
-            if not any('\u0600' <= ch <= '\u06ff' for ch in line['ar']):
-                c.fail('%s: the Arabic text holds no Arabic letters' % w)
+            check_translated(c, w, line)
             for lang in LANGS:
                 missing = self.book.missing_letters(line[lang], lang)
                 if missing:
