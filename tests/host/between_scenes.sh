@@ -16,15 +16,13 @@ rm -rf "$work" && mkdir -p "$work"
 unpacked "$work/data"
 
 run() {  # run NAME: the script NAME.txt from the pasture's first chapter
-    write_settings "$work/data/settings.plist" PelkLanguage en PelkIsTutorialShowed true \
-        MoktEpisodesDownloaded true episodeIndex 1 episodeSceneIndex 3 sceneIndex 0 chapterIndex 0
+    story_settings "$work/data" 1 3
     run_host "$1" "$work/data"
 }
 
-# Design points, y up: the menu's Play, the story's Next at the bottom right, the notice's
-# button under its text.
+# Design points, y up: the story's Next at the bottom right, the notice's button under its text.
 open_menu="wait 10
-tap 307 77"
+tap $play_button"
 next_button="tap 588 25"
 update_button="tap 307 79"
 

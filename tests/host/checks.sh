@@ -14,6 +14,11 @@ failed=0
 pass() { echo "ok   $1"; passed=$((passed + 1)); }
 fail() { echo "FAIL $1"; failed=$((failed + 1)); }
 
+# The places that the starts pass through, in design points with y up: the splash's start
+# button centred on the bottom edge, the main menu's Play centred above it.
+start_button="307 20"
+play_button="307 77"
+
 # need_book PATH...: the test is skipped, with a line, unless the built book holds each path.
 need_book() {
     local path
@@ -54,6 +59,15 @@ write_settings() {
         done
         printf '%s\n' '</dict>' '</plist>'
     } > "$file"
+}
+
+# story_settings DIR EPISODE GROUP: the settings file in DIR puts the story, in English, at the
+# first chapter of that group of that episode (both counted from 0), with the tutorial seen and
+# the episodes installed.
+story_settings() {
+    write_settings "$1/settings.plist" PelkLanguage en PelkIsTutorialShowed true \
+        MoktEpisodesDownloaded true episodeIndex "$2" episodeSceneIndex "$3" sceneIndex 0 \
+        chapterIndex 0
 }
 
 # serve_packs DIR PORT_FILE [OPTION...]: tests/host/packs_server.py serves the packs in DIR on

@@ -13,9 +13,7 @@ work=$3
 need_book package downloads/MoktSharedAssets_hd.zip downloads/MoktAllEpisodes_hd.zip
 rm -rf "$work" && mkdir -p "$work/splash"
 
-# Design points, y up: the splash's start button centred on the bottom edge; the menu's About and
-# Settings buttons side by side in the top right corner.
-start_button="307 20"
+# Design points, y up: the menu's About and Settings buttons side by side in the top right corner.
 about_button="538 361"
 settings_button="579 361"
 # The story's drawer: its opening button, its "Write to us", its auto-play switch; the home
@@ -96,7 +94,7 @@ write_settings "$work/story/settings.plist" PelkLanguage en PelkIsTutorialShowed
     MoktEpisodesDownloaded true
 cat > "$work/story.txt" <<SCRIPT
 wait 10
-tap 307 77
+tap $play_button
 until 20 showLoader false
 wait 3
 tap $drawer_button

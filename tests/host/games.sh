@@ -16,11 +16,6 @@ rm -rf "$work" && mkdir -p "$work"
 # Both packs already unpacked, as after the downloads.
 unpacked "$work/data"
 
-settings() {  # settings EPISODE GROUP: the story stands at that game
-    write_settings "$work/data/settings.plist" PelkLanguage en PelkIsTutorialShowed true \
-        MoktEpisodesDownloaded true episodeIndex "$1" episodeSceneIndex "$2" sceneIndex 0 \
-        chapterIndex 0
-}
 run() {  # run NAME: the script NAME.txt, which must log no error either
     run_host "$1" "$work/data"
     if grep -E -q "^[0-9]+\.[0-9]{2} error" "$work/$1.trace"; then
@@ -31,12 +26,12 @@ run() {  # run NAME: the script NAME.txt, which must log no error either
     fi
 }
 
-# Design points, y up. The menu's Play, and the games' play buttons centred on the bottom edge.
+# Design points, y up: the games' play buttons centred on the bottom edge.
 open_game="wait 10
-tap 307 77
+tap $play_button
 until 20 showLoader false
 wait 2.5"
-play_button="tap 307 38"
+game_play="tap 307 38"
 
 # The escape walk: the man starts at (435, 270). He walks to the gap in the upper hedge
 # (491, 172) and waits there, as a child watching would, until the first watchman is back at
@@ -47,7 +42,7 @@ play_button="tap 307 38"
 cat > "$work/escape.txt" <<SCRIPT
 $open_game
 shot escape_intro.png
-$play_button
+$game_play
 wait 0.7
 tap 491 172
 until 40 CatchMuslimGame_Kafer1.sam Idle2
@@ -66,7 +61,7 @@ until 15 Game_Pacman_win
 wait 1.5
 shot escape_won.png
 SCRIPT
-settings 6 6
+story_settings "$work/data" 6 6
 run escape
 expect escape "the play button is heard" "playAudio .*MainMenu_Button01"
 expect escape "the walk reaches the exit and wins" "playAudio .*Game_Pacman_win"
@@ -78,7 +73,7 @@ for shot in escape_intro escape_play escape_won; do drawn $shot; done
 {
     echo "$open_game"
     echo "shot dates_intro.png"
-    echo "$play_button"
+    echo "$game_play"
     echo "wait 6"
     echo "tilt 0.5 0 -1"
     echo "wait 0.3"
@@ -93,7 +88,7 @@ for shot in escape_intro escape_play escape_won; do drawn $shot; done
     done
     echo "shot dates_end.png"
 } > "$work/dates.txt"
-settings 2 3
+story_settings "$work/data" 2 3
 run dates
 expect dates "a shake drops a shower" "playAudio .*Game_FallingDates_tree"
 expect dates "the basket catches dates" "playAudio .*Game_FallingDates_correctDate"
@@ -104,7 +99,7 @@ for shot in dates_intro dates_play dates_end; do drawn $shot; done
 # the dates along his corridors. Then the exit button at the top left leaves the game.
 {
     echo "$open_game"
-    echo "$play_button"
+    echo "$game_play"
     echo "wait 1"
     for turn in $(seq 6); do
         printf 'tap 5000 192\nwait 1\ntap 307 -5000\nwait 1\ntap -5000 192\nwait 1\ntap 307 5000\nwait 1\n'
@@ -113,7 +108,7 @@ for shot in dates_intro dates_play dates_end; do drawn $shot; done
     echo "tap 25 359"
     echo "until 10 showLoader true"
 } > "$work/maze.txt"
-settings 0 9
+story_settings "$work/data" 0 9
 run maze
 eaten=$(count maze "playAudio .*Game_Pacman_collectFood")
 ((eaten >= 10)) && pass "maze: taps steer the sheep over the dates ($eaten eaten)" \

@@ -16,14 +16,11 @@ need_book package downloads
 rm -rf "$work" && mkdir -p "$work"
 
 # The downloads run in real time, at most 64 MB a second, while the headless clock races on:
-# their waits are long on that clock. The taps stand
-# in design points, y up: the splash's start button sits centred on the bottom edge, the menu's
-# Play button centred above it, the popup's pause button under its bar; the failure box closes
-# at its top right corner. The tutorial's places are those of its pieces: the arrow over Ludra,
-# the jar, the well, the drawer's button, the drawer's first line and first episode, and the
-# Start button under the closing note, a line of the same height in both languages.
-start_button="307 20"
-play_button="307 77"
+# their waits are long on that clock. The taps stand in design points, y up: the popup's pause
+# button under its bar; the failure box closes at its top right corner. The tutorial's places
+# are those of its pieces: the arrow over Ludra, the jar, the well, the drawer's button, the
+# drawer's first line and first episode, and the Start button under the closing note, a line of
+# the same height in both languages.
 pause_button="307 80"
 box_close="482 322"
 tutorial_start="307 153"

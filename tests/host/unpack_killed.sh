@@ -30,11 +30,10 @@ cp "$book/downloads/MoktSharedAssets_hd.zip" "$pack"
 # The main menu starts the all-episodes download at once; it may begin before a start ends.
 ln -s "$book/downloads/MoktAllEpisodes_hd.zip" "$work/packs/"
 
-# The splash's start button sits centred on the bottom edge, in design points with y up. The
-# downloads run in real time while the headless clock races on: their waits are long on it.
-cat > "$work/splash.txt" <<'SCRIPT'
+# The downloads run in real time while the headless clock races on: their waits are long on it.
+cat > "$work/splash.txt" <<SCRIPT
 wait 10.5
-tap 307 20
+tap $start_button
 until 100000 delegateDownloadAssetsSuccess
 until 100000 sendScreen MainMenu
 wait 1
@@ -46,9 +45,9 @@ cat > "$work/episodes.txt" <<'SCRIPT'
 until 100000 delegateAllEpisodesSuccess
 wait 3
 SCRIPT
-cat > "$work/full.txt" <<'SCRIPT'
+cat > "$work/full.txt" <<SCRIPT
 wait 10.5
-tap 307 20
+tap $start_button
 until 100000 delegateDownloadAssetsFailed
 wait 1
 SCRIPT

@@ -48,13 +48,10 @@ episodes=(
      E07Scene07 E07Scene08 E07Scene09 E07Scene10 E07Scene11 E07Scene12 E07Scene13 E07Scene14"
 )
 
-# Places in design points, y up. The splash's start button sits centred on the bottom edge,
-# the menu's Play button above it; the prompt's close button at the top right of its card; the
+# Places in design points, y up. The prompt's close button at the top right of its card; the
 # next episode's Continue button at the bottom right of its card; the games' exit buttons 10
 # points inside the top left corner; the chapter's next button 6 points inside the bottom right.
 # The side drawer's button and its auto-play switch stand where they are in both languages.
-start_button="307 20"
-play_button="307 77"
 prompt_close="441 279"
 continue_button="422 77"
 game_exit="25 359"
