@@ -186,6 +186,17 @@ protected:
         return ink.at.empty() ? 0 : worst;
     }
 
+    // The download popup shown on the scene, its slide-in over; null if it could not be made.
+    DownloadEpisodesLayer* showDownloadPopup(Scene* scene) {
+        Ref<DownloadEpisodesLayer> popup = DownloadEpisodesLayer::create();
+        if (popup) {
+            scene->addChild(popup, 50);
+            popup->show();
+            advance(1.2f);
+        }
+        return popup.get();
+    }
+
     static Label* labelReading(Node* parent, const std::string& text) {
         for (const auto& child : parent->children()) {
             if (auto* label = dynamic_cast<Label*>(child.get()); label && label->string() == text) {
@@ -259,11 +270,8 @@ TEST_F(MenuPicturesTest, EveryButtonStandsOnAPlainPartOfItsCard) {
         expectOnPlainCard(about->shareItem, "the about dialog's share");
         about->removeFromParent();
 
-        Ref<DownloadEpisodesLayer> popup = DownloadEpisodesLayer::create();
-        ASSERT_TRUE(popup);
-        plain->addChild(popup, 50);
-        popup->show();
-        advance(1.2f);
+        DownloadEpisodesLayer* popup = showDownloadPopup(plain);
+        ASSERT_NE(popup, nullptr);
         expectOnPlainCard(popup->pauseButton(), "the download popup's Pause");
     });
 }
@@ -283,11 +291,8 @@ TEST_F(MenuPicturesTest, DialogTitlesStayInsideTheirPlates) {
         expectOnPlate(title, "the settings title");
         settings->removeFromParent();
 
-        Ref<DownloadEpisodesLayer> popup = DownloadEpisodesLayer::create();
-        ASSERT_TRUE(popup);
-        plain->addChild(popup, 50);
-        popup->show();
-        advance(1.2f);
+        DownloadEpisodesLayer* popup = showDownloadPopup(plain);
+        ASSERT_NE(popup, nullptr);
         title = labelReading(popup,
                              SceneManager::sharedManager()->getMenuText("Market_DownloadingMokt"));
         ASSERT_NE(title, nullptr);

@@ -20,8 +20,33 @@ public:
     void onValueChanged(Color4B colour) override { colours.push_back(colour); }
 };
 
+// The smallest story scene: a layer without a level.
+class EditScene : public Creatable<EditScene, PelkScene> {
+public:
+    bool setUpScene() {
+        mainLayer = PelkLayer::create();
+        return PelkScene::setUpScene();
+    }
+};
+
 class OverlaysTest : public BubbleStage {
 protected:
+    // A story scene shown in edit mode with `bubble` as its bubble on screen; its edit overlay,
+    // or null if either is missing.
+    DebugLayer* showInEditMode(Ref<TextBubbleLayer> bubble) {
+        SceneManager::sharedManager()->editMode = true;
+        editScene = EditScene::create();
+        if (!editScene || !bubble) {
+            return nullptr;
+        }
+        show(editScene);
+        editScene->addChild(bubble, 20);
+        editScene->currentBubble = bubble;
+        step();
+        return DebugLayer::of(editScene);
+    }
+    Ref<EditScene> editScene;
+
     void drag(Point from, Point to) {
         TouchDispatcher& touches = Director::shared().touchDispatcher();
         touches.touchesBegan({{1, from}});
@@ -94,35 +119,12 @@ TEST_F(OverlaysTest, TheEditOverlayShowsTheBubbleItWasToldOf) {
     SceneManager::sharedManager()->editMode = false;
 }
 
-}  // namespace
-}  // namespace mokt::test
-
-namespace mokt::test {
-namespace {
-
-// The smallest story scene: a layer without a level.
-class EditScene : public Creatable<EditScene, PelkScene> {
-public:
-    bool setUpScene() {
-        mainLayer = PelkLayer::create();
-        return PelkScene::setUpScene();
-    }
-};
-
 TEST_F(OverlaysTest, InEditModeAPausedStorySceneLetsTheAuthorMoveAndTurnItsBubble) {
-    SceneManager::sharedManager()->editMode = true;
-    Ref<EditScene> scene = EditScene::create();
-    ASSERT_TRUE(scene);
-    show(scene);
-    DebugLayer* overlay = DebugLayer::of(scene);
-    ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->zOrder(), 29);
-
     Ref<TextBubbleLayer> bubble =
         TextBubbleLayer::createTextBubble("Look!", {100, 100}, 0, false, kUnsetArrowPosition);
-    scene->addChild(bubble, 20);
-    scene->currentBubble = bubble;
-    step();
+    DebugLayer* overlay = showInEditMode(bubble);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->zOrder(), 29);
 
     // While the scene runs, the bubble stays where it is.
     drag({105, 105}, {135, 95});
@@ -131,7 +133,7 @@ TEST_F(OverlaysTest, InEditModeAPausedStorySceneLetsTheAuthorMoveAndTurnItsBubbl
     EXPECT_EQ(bubble->arrowState(), 0);
 
     overlay->onPauseTouched(overlay->pauseItem());
-    EXPECT_TRUE(scene->paused);
+    EXPECT_TRUE(editScene->paused);
     drag({105, 105}, {135, 95});
     EXPECT_EQ(bubble->position(), (Point{130, 90}));
     EXPECT_FALSE(bubble->isDragging());
@@ -148,23 +150,15 @@ TEST_F(OverlaysTest, InEditModeAPausedStorySceneLetsTheAuthorMoveAndTurnItsBubbl
     EXPECT_EQ(edits["bubble"]["position"]["y"].asString(), "90");
 
     overlay->onPauseTouched(overlay->pauseItem());
-    EXPECT_FALSE(scene->paused);
+    EXPECT_FALSE(editScene->paused);
     SceneManager::sharedManager()->editMode = false;
 }
 
 TEST_F(OverlaysTest, ABubbleFarOffTheScreenIsSavedAtTheEndsOfAnInt) {
     // The texts may place a bubble anywhere; its place is saved in whole numbers all the same.
-    SceneManager::sharedManager()->editMode = true;
-    Ref<EditScene> scene = EditScene::create();
-    ASSERT_TRUE(scene);
-    show(scene);
-    DebugLayer* overlay = DebugLayer::of(scene);
+    DebugLayer* overlay = showInEditMode(
+        TextBubbleLayer::createTextBubble("Far", {1e30f, -1e30f}, 0, false, kUnsetArrowPosition));
     ASSERT_NE(overlay, nullptr);
-    Ref<TextBubbleLayer> bubble =
-        TextBubbleLayer::createTextBubble("Far", {1e30f, -1e30f}, 0, false, kUnsetArrowPosition);
-    scene->addChild(bubble, 20);
-    scene->currentBubble = bubble;
-    step();
     const Value edits = overlay->saveDictionary();
     EXPECT_EQ(edits["bubble"]["position"]["x"].asString(), "2147483647");
     EXPECT_EQ(edits["bubble"]["position"]["y"].asString(), "-2147483648");
