@@ -88,10 +88,10 @@ for case in 1229x769:ipadhd:4 1229x768:hd:2 1000x385:hd:2 615x384:sd:1 800x300:s
     fi
 done
 
-refuse() {  # refuse NAME COMMAND...: exit code 2 and one line on standard error
+refuse() {  # refuse NAME COMMAND...: exit code 2 and one line on standard error, within 60 s
     local name=$1 out
     shift
-    out=$("$@" 2>&1 >/dev/null)
+    out=$(timeout 60 "$@" 2>&1 >/dev/null)
     local code=$?
     if [[ $code == 2 && $(printf '%s\n' "$out" | grep -c .) == 1 && $out == play:* ]]; then
         pass "$name"
@@ -106,8 +106,10 @@ refuse "a bad script step" "$root/host/run" "$build" --headless --content "$work
     --script "$here/play.sh"
 refuse "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$root/host/run" "$build" \
     --content "$work/package"
-refuse "a display that is not there" env -u WAYLAND_DISPLAY DISPLAY=:65530 "$root/host/run" \
-    "$build" --content "$work/package"
+# A display named by its local socket alone: a bare ":N" that has no socket falls back on TCP to
+# localhost, and where the loopback drops the connection the refusal waits minutes for it.
+refuse "a display that is not there" env -u WAYLAND_DISPLAY DISPLAY=unix:65530 \
+    "$root/host/run" "$build" --content "$work/package"
 echo "until 0.2 never-seen" > "$work/until.txt"
 "$root/host/run" "$build" --headless --content "$work/package" --data "$work/data" \
     --script "$work/until.txt" > /dev/null 2>&1
