@@ -31,6 +31,10 @@ public:
 
 class OverlaysTest : public BubbleStage {
 protected:
+    // Edit mode is the scene manager's, which outlives the test: it is put back even when an
+    // assertion ends the test early.
+    ~OverlaysTest() override { SceneManager::sharedManager()->editMode = false; }
+
     // A story scene shown in edit mode with `bubble` as its bubble on screen; its edit overlay,
     // or null if either is missing.
     DebugLayer* showInEditMode(Ref<TextBubbleLayer> bubble) {
@@ -116,7 +120,6 @@ TEST_F(OverlaysTest, TheEditOverlayShowsTheBubbleItWasToldOf) {
     const Value edits = overlay->saveDictionary();
     EXPECT_TRUE(edits["bubble"].isNull());
     EXPECT_TRUE(edits["touchAnimations"].isArray());
-    SceneManager::sharedManager()->editMode = false;
 }
 
 TEST_F(OverlaysTest, InEditModeAPausedStorySceneLetsTheAuthorMoveAndTurnItsBubble) {
@@ -151,7 +154,6 @@ TEST_F(OverlaysTest, InEditModeAPausedStorySceneLetsTheAuthorMoveAndTurnItsBubbl
 
     overlay->onPauseTouched(overlay->pauseItem());
     EXPECT_FALSE(editScene->paused);
-    SceneManager::sharedManager()->editMode = false;
 }
 
 TEST_F(OverlaysTest, ABubbleFarOffTheScreenIsSavedAtTheEndsOfAnInt) {
@@ -162,7 +164,6 @@ TEST_F(OverlaysTest, ABubbleFarOffTheScreenIsSavedAtTheEndsOfAnInt) {
     const Value edits = overlay->saveDictionary();
     EXPECT_EQ(edits["bubble"]["position"]["x"].asString(), "2147483647");
     EXPECT_EQ(edits["bubble"]["position"]["y"].asString(), "-2147483648");
-    SceneManager::sharedManager()->editMode = false;
 }
 
 }  // namespace
